@@ -1,0 +1,1 @@
+/* placeholder */ int lexomat1_placeholder;
