@@ -3,6 +3,7 @@
 // they must leave alone.
 #include "lexomat1.h"
 #include "lexomat1_tables.h"
+#include "lexomire_module.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+
+// The module's table of ordinals, defined in lexomat1.c.
+extern "C" const LexomireModuleInfo lexomire_module_info;
 
 namespace {
 
@@ -20,6 +24,29 @@ const std::string makeLarger = "to make larger.";
 
 // Ranges outside the module: the first of block 2, the last range, and -1.
 constexpr uint32_t outsideRanges[] = {3u, 52u, 4294967295u};
+
+TEST(WordbaseModuleTable, DescribesTheModuleAndItsFourOrdinals)
+{
+  const LexomireModuleInfo& info = lexomire_module_info;
+  EXPECT_EQ(info.abiVersion, LEXOMIRE_MODULE_ABI_VERSION);
+  EXPECT_STREQ(info.description, "Lexomire Answers-1 .DLL");
+  ASSERT_EQ(info.exportCount, 4u);
+  const struct {
+    unsigned ordinal;
+    const char* name;
+    LexomireEntry entry;
+  } expected[] = {
+      {1, "set_answers1", reinterpret_cast<LexomireEntry>(&set_answers1)},
+      {3, "get_test1", reinterpret_cast<LexomireEntry>(&get_test1)},
+      {5, "lookup_word1", reinterpret_cast<LexomireEntry>(&lookup_word1)},
+      {7, "lookup_word1w", reinterpret_cast<LexomireEntry>(&lookup_word1w)},
+  };
+  for (unsigned i = 0; i < 4; ++i) {
+    EXPECT_EQ(info.exports[i].ordinal, expected[i].ordinal);
+    EXPECT_STREQ(info.exports[i].name, expected[i].name);
+    EXPECT_EQ(info.exports[i].entry, expected[i].entry) << expected[i].name;
+  }
+}
 
 TEST(WordbaseAnswers, RangesOfTheModuleYieldTheirKeys)
 {
