@@ -311,6 +311,15 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Makes a rename in the directory survive a crash. Best effort: the new file
+// is in place already, and some file systems cannot sync a directory.
+void syncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 // Writes bytes to a new file beside path, flushes it and puts it in place:
 // over the old file, or, with replace false, only where path does not exist
 // yet. keepMode, when given, are the permission bits of the file it replaces.
@@ -337,11 +346,15 @@ Stamp publish(const std::string& path, const IString& fileName, const std::strin
     placed = ::link(temporary.c_str(), path.c_str()) == 0;
     ok = placed || errno == EEXIST;
   }
+  int savedErrno = errno;
+  if (!(placed && replace)) ::unlink(temporary.c_str());  // a link leaves the temporary name behind
+  if (placed) syncDirectory(directory);
   struct stat info;
-  ok = ok && (!placed || ::fstat(fd, &info) == 0);  // after the rename, which changes ctime
-  const int savedErrno = errno;
+  if (ok && placed && ::fstat(fd, &info) != 0) {  // after the rename or link, which change ctime
+    ok = false;
+    savedErrno = errno;
+  }
   ::close(fd);
-  if (!placed || !replace) ::unlink(temporary.c_str());
   if (!ok) {
     errno = savedErrno;
     failSystem(fileName, "cannot be written");
