@@ -406,8 +406,7 @@ IProfile::IProfile(const char* fileName) : fileName_(fileName) {
   if (directory.empty() || directory.back() != '/') directory += '/';
   path_ = directory + fileName_.str();
 
-  CachedFile* file = &current(path_, fileName_);
-  if (!file->stamp.exists) {
+  if (!current(path_, fileName_).stamp.exists) {
     publish(path_, fileName_, serialise({}, fileName_), false, nullptr);
     current(path_, fileName_);  // whatever is there now must be a valid profile
   }

@@ -131,10 +131,8 @@ TEST_F(Store, IntegersAreFourBytesLittleEndianSigned) {
   EXPECT_EQ(profile.elementWithKey("5", "A"), IString("\xFF\xFF\xFF\x7F"));
 
   const std::string before = readBytes("INT.INI");
-  for (long tooLarge : {long(INT32_MAX) + 1, long(INT32_MIN) - 1}) {
-    if (tooLarge == long(INT32_MAX)) continue;  // where long has only 32 bits
+  for (long tooLarge : {long(INT32_MAX) + 1, long(INT32_MIN) - 1})
     expectProfileError([&] { profile.addOrReplaceElementWithKey("0", tooLarge, "A"); }, "INT.INI", "32 bits");
-  }
   EXPECT_EQ(readBytes("INT.INI"), before);
 }
 
