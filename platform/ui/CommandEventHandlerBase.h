@@ -1,0 +1,13 @@
+#pragma once
+// Receives the commands (push buttons, menu items) that reach the window.
+
+#include "ICommandEvent.h"
+#include "IHandler.h"
+
+class CommandEventHandlerBase : public IHandler {
+public:
+  bool dispatchHandlerEvent(IEvent& event) override;
+
+protected:
+  virtual bool onCommand(ICommandEvent& event);
+};

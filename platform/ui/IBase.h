@@ -1,0 +1,7 @@
+#pragma once
+// Small common definitions of the window layer.
+
+class IBase {
+public:
+  using Boolean = bool;
+};

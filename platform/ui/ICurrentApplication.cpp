@@ -1,0 +1,98 @@
+#include "ICurrentApplication.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "IPlatformTest.h"
+#include "LayerPrivate.h"
+
+namespace {
+
+// QApplication keeps a reference to argc: it must outlive the application.
+int qtArgc = 0;
+std::vector<char*> qtArgv;
+std::vector<std::string> qtArgStorage;
+
+}  // namespace
+
+ICurrentApplication& ICurrentApplication::current() {
+  static ICurrentApplication application;
+  return application;
+}
+
+ICurrentApplication& ICurrentApplication::setArgs(int count, char** values) {
+  args_.clear();
+  for (int i = 0; i < count && values; ++i) args_.emplace_back(values[i] ? values[i] : "");
+  ensureApplication();
+  return *this;
+}
+
+void ICurrentApplication::ensureApplication() {
+  if (QApplication::instance()) return;
+  qtArgStorage = args_.empty() ? std::vector<std::string>{"lexomire"} : args_;
+  qtArgv.clear();
+  for (std::string& arg : qtArgStorage) qtArgv.push_back(arg.data());
+  qtArgv.push_back(nullptr);
+  qtArgc = static_cast<int>(qtArgStorage.size());
+  auto* app = new QApplication(qtArgc, qtArgv.data());
+  app->setQuitOnLastWindowClosed(false);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  font.setStyleHint(QFont::SansSerif);
+  QApplication::setFont(font);
+  layer::installKeyFilter();
+}
+
+std::string ICurrentApplication::argv(int index) const {
+  if (index < 0 || index >= argc()) return std::string();
+  return args_[static_cast<std::size_t>(index)];
+}
+
+ICurrentApplication& ICurrentApplication::run() {
+  ensureApplication();
+  if (ownerlessFrames_ == 0) return *this;
+  running_ = true;
+  QApplication::exec();
+  running_ = false;
+  return *this;
+}
+
+void ICurrentApplication::exit(int code) {
+  if (IPlatformTest::hasExitHandler()) {
+    IPlatformTest::callExitHandler(code);
+    if (running_) QApplication::exit(code);
+    return;
+  }
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+void ICurrentApplication::postRequest(std::function<void()> request) {
+  ensureApplication();
+  posted_.push_back(std::move(request));
+  QMetaObject::invokeMethod(
+      QApplication::instance(), [this] { runOnePostedRequest(); }, Qt::QueuedConnection);
+}
+
+void ICurrentApplication::runOnePostedRequest() {
+  if (posted_.empty()) return;
+  std::function<void()> request = std::move(posted_.front());
+  posted_.pop_front();
+  request();
+}
+
+void ICurrentApplication::processPostedRequests() {
+  while (!posted_.empty()) runOnePostedRequest();
+}
+
+void ICurrentApplication::ownerlessFrameCreated() { ++ownerlessFrames_; }
+
+void ICurrentApplication::ownerlessFrameDestroyed() {
+  if (ownerlessFrames_ > 0) --ownerlessFrames_;
+  if (ownerlessFrames_ == 0 && running_) QApplication::exit(0);
+}

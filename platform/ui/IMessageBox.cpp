@@ -1,0 +1,59 @@
+#include "IMessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <string>
+
+#include "IFrameWindow.h"
+#include "IPlatformTest.h"
+#include "LayerPrivate.h"
+
+namespace {
+std::string titleOf(IWindow* owner) {
+  if (owner && layer::isLiveWindow(owner) && owner->isFrameWindow()) {
+    auto* frame = static_cast<IFrameWindow*>(owner);
+    if (frame->hasTitleBar()) return frame->title();
+  }
+  return std::string();
+}
+thread_local std::string lastTitle;
+}  // namespace
+
+IMessageBox::IMessageBox(IWindow* owner) : owner_(owner) {}
+
+const char* IMessageBox::title() const {
+  lastTitle = titleOf(owner_);
+  return lastTitle.c_str();
+}
+
+IMessageBox::Response IMessageBox::show(const char* text, unsigned long severity, unsigned long) {
+  const std::string title = titleOf(owner_);
+  const std::string body = text ? text : "";
+  if (IPlatformTest::isMessageBoxSeamOn()) {
+    return static_cast<Response>(IPlatformTest::messageBoxShown(title, body, severity));
+  }
+  layer::ensureApplication();
+  QWidget* parent = owner_ && layer::isLiveWindow(owner_) && owner_->isValid()
+                        ? owner_->widget()->window()
+                        : nullptr;
+  QMessageBox box(parent);
+  box.setWindowTitle(layer::toQt(title));
+  box.setText(layer::toQt(body));
+  box.setTextFormat(Qt::PlainText);
+  if (severity == information) {
+    QPushButton* okButton = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(okButton);
+    box.setEscapeButton(okButton);
+    box.setIcon(QMessageBox::NoIcon);
+    box.exec();
+    return ok;
+  }
+  box.setIcon(QMessageBox::Warning);
+  QPushButton* enterButton = box.addButton(QStringLiteral("Enter"), QMessageBox::AcceptRole);
+  QPushButton* cancelButton = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(enterButton);
+  box.setEscapeButton(cancelButton);
+  box.exec();
+  return box.clickedButton() == enterButton ? enter : cancel;
+}
