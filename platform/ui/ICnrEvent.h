@@ -1,0 +1,19 @@
+#pragma once
+// A notification of a container to its handlers: window() is the
+// container; object() the object it concerns, or null.
+
+#include "IEvent.h"
+
+class ICnrCtl;
+class ICnrObj;
+
+class ICnrEvent : public IEvent {
+public:
+  ICnrEvent(ICnrCtl* container, ICnrObj* object);
+  ICnrCtl* container() const { return container_; }
+  ICnrObj* object() const { return object_; }
+
+private:
+  ICnrCtl* container_;
+  ICnrObj* object_;
+};

@@ -1,0 +1,148 @@
+#include "IComboBox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "LayerPrivate.h"
+
+namespace {
+
+IComboBox::Style& defaultStyle() {
+  static IComboBox::Style style = IWindow::visible | IComboBox::simpleType;
+  return style;
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Letters without regard to case, then bytes.
+int compareEntries(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(lower(a[i]));
+    const auto y = static_cast<unsigned char>(lower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  return a.compare(b);
+}
+
+// Up and Down in the text field move through the list.
+class ArrowKeys : public QObject {
+public:
+  ArrowKeys(QLineEdit* edit, QListWidget* list) : QObject(edit), edit_(edit), list_(list) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || list_->count() == 0) return false;
+    int row = list_->currentRow();
+    row = key == Qt::Key_Down ? std::min(row + 1, list_->count() - 1) : std::max(row - 1, 0);
+    list_->setCurrentRow(row);
+    edit_->setText(list_->item(row)->text());
+    edit_->selectAll();
+    return true;
+  }
+
+private:
+  QLineEdit* edit_;
+  QListWidget* list_;
+};
+
+}  // namespace
+
+IComboBox::Style IComboBox::currentDefaultStyle() { return defaultStyle(); }
+void IComboBox::setDefaultStyle(const Style& style) { defaultStyle() = style; }
+
+IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect,
+                     const Style& style) {
+  layer::ensureApplication();
+  auto* box = new QWidget;
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  edit_ = new QLineEdit(box);
+  list_ = new QListWidget(box);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setFocusPolicy(Qt::ClickFocus);
+  layout->addWidget(edit_);
+  layout->addWidget(list_, 1);
+  box->setFocusProxy(edit_);
+  edit_->installEventFilter(new ArrowKeys(edit_, list_));
+  QObject::connect(list_, &QListWidget::itemClicked, edit_, [this](QListWidgetItem* item) {
+    edit_->setText(item->text());
+    edit_->setFocus();
+    edit_->selectAll();
+  });
+  initialize(box, id, parent, owner);
+  if (!rect.isEmpty()) moveSizeTo(rect);
+  if (!style.contains(IWindow::visible)) box->hide();
+}
+
+unsigned long IComboBox::add(unsigned long index, const char* text) {
+  if (!list_) return 0;
+  const std::string entry = text ? text : "";
+  int row = list_->count();
+  if (index == ascending || index == descending) {
+    row = 0;
+    while (row < list_->count()) {
+      const int order = compareEntries(entry, layer::fromQt(list_->item(row)->text()));
+      if (index == ascending ? order < 0 : order > 0) break;
+      ++row;
+    }
+  } else if (index != end && index < static_cast<unsigned long>(list_->count())) {
+    row = static_cast<int>(index);
+  }
+  list_->insertItem(row, layer::toQt(entry));
+  return static_cast<unsigned long>(row);
+}
+
+unsigned long IComboBox::count() const { return list_ ? static_cast<unsigned long>(list_->count()) : 0; }
+
+IString IComboBox::itemText(unsigned long index) const {
+  if (!list_ || index >= count()) return IString();
+  return IString(layer::fromQt(list_->item(static_cast<int>(index))->text()));
+}
+
+IComboBox& IComboBox::remove(unsigned long index) {
+  if (list_ && index < count()) delete list_->takeItem(static_cast<int>(index));
+  return *this;
+}
+
+IComboBox& IComboBox::removeAll() {
+  if (list_) list_->clear();
+  return *this;
+}
+
+IComboBox& IComboBox::setText(const char* text) {
+  if (edit_) edit_->setText(layer::toQt(text));
+  return *this;
+}
+
+IString IComboBox::text() const { return edit_ ? IString(layer::fromQt(edit_->text())) : IString(); }
+
+bool IComboBox::Cursor::setToFirst() {
+  index_ = 0;
+  valid_ = box_.count() > 0;
+  return valid_;
+}
+
+bool IComboBox::Cursor::setToNext() {
+  if (!isValid()) return false;
+  ++index_;
+  valid_ = index_ < box_.count();
+  return valid_;
+}
+
+IString IComboBox::elementAt(const Cursor& cursor) const {
+  return cursor.isValid() ? itemText(cursor.index_) : IString();
+}
+
+IComboBox& IComboBox::removeAt(Cursor& cursor) {
+  if (cursor.isValid()) remove(cursor.index_);
+  cursor.invalidate();
+  return *this;
+}

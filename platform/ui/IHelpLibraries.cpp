@@ -1,0 +1,69 @@
+#include "IHelpLibraries.h"
+
+#include "IException.h"
+
+void IHelpLibraries::add(const char* names) {
+  if (!names) return;
+  const std::string text(names);
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+    if (end > pos) {
+      names_.push_back(text.substr(pos, end - pos));
+      entries_.push_back(Entry{names_.back(), false, std::nullopt, {}});
+    }
+    pos = end;
+  }
+}
+
+IHelpLibraries::Entry& IHelpLibraries::load(Entry& entry) {
+  if (!entry.loaded) {
+    entry.loaded = true;
+    try {
+      entry.library = IHelpLibrary::read(entry.name);
+    } catch (const IException& error) {
+      entry.error = error.text();
+    }
+  }
+  return entry;
+}
+
+IHelpLibraries::Found IHelpLibraries::find(unsigned long number) {
+  Found found;
+  std::string problems;
+  for (Entry& entry : entries_) {
+    load(entry);
+    if (!entry.library) {
+      problems += entry.error + "\n";
+      continue;
+    }
+    if (const IHelpPanel* panel = entry.library->panel(number)) {
+      found.panel = panel;
+      found.library = entry.name;
+      return found;
+    }
+  }
+  std::string list;
+  for (std::size_t i = 0; i < names_.size(); ++i) list += (i ? ", " : "") + names_[i];
+  found.message = problems + "Help panel " + std::to_string(number) +
+                  (names_.empty() ? std::string(" cannot be shown: no help library is named.")
+                                  : " is in none of the help libraries " + list + ".");
+  return found;
+}
+
+std::vector<IHelpLibraries::Heading> IHelpLibraries::contents(std::vector<std::string>* problems) {
+  std::vector<Heading> headings;
+  for (Entry& entry : entries_) {
+    load(entry);
+    if (!entry.library) {
+      if (problems) problems->push_back(entry.error);
+      continue;
+    }
+    for (const IHelpPanel& panel : entry.library->panels()) {
+      headings.push_back({panel.number, panel.heading, entry.name});
+    }
+  }
+  return headings;
+}

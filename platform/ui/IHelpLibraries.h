@@ -1,0 +1,48 @@
+#pragma once
+// The ordered list of help libraries of one help window. Panels are looked
+// for in the libraries in the order in which they were added; each library
+// is read when it is first needed and kept.
+
+#include "IHelpLibrary.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class IHelpLibraries {
+public:
+  // Adds file names separated by blanks, after those already there.
+  void add(const char* names);
+  const std::vector<std::string>& names() const { return names_; }
+
+  struct Found {
+    const IHelpPanel* panel = nullptr;  // nullptr when no library holds it
+    std::string library;                // the library that holds it
+    // Why it was not found: names the libraries that could not be read and
+    // the panel that none of them holds. Empty when found.
+    std::string message;
+  };
+  // The first panel with that number, searching the libraries in order.
+  Found find(unsigned long number);
+
+  struct Heading {
+    unsigned long panel;
+    std::string heading;
+    std::string library;
+  };
+  // The headings of every panel of every readable library, in order; the
+  // libraries that cannot be read are reported in problems.
+  std::vector<Heading> contents(std::vector<std::string>* problems = nullptr);
+
+private:
+  struct Entry {
+    std::string name;
+    bool loaded = false;
+    std::optional<IHelpLibrary> library;
+    std::string error;
+  };
+  Entry& load(Entry& entry);
+
+  std::vector<std::string> names_;
+  std::vector<Entry> entries_;
+};
