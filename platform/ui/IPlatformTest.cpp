@@ -148,6 +148,7 @@ void IPlatformTest::sendText(IWindow* window, const char* text) {
 
 void IPlatformTest::processPostedRequests() {
   for (int round = 0; round < 4; ++round) {
+    QApplication::processEvents();
     QApplication::sendPostedEvents();
     ICurrentApplication::current().processPostedRequests();
   }

@@ -98,6 +98,17 @@ void IWindow::initialize(QWidget* widget, unsigned long id, IWindow* parent, IWi
   if (parent && parent->isValid()) parent->childAdded(this);
 }
 
+void IWindow::initializeChild(QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,
+                              const IRectangle& rect, const Style& style) {
+  layer::ensureApplication();
+  initialize(widget, id, parent, owner ? owner : parent);
+  if (style.contains(tabStop)) widget->setFocusPolicy(Qt::StrongFocus);
+  else if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::ClickFocus);
+  if (style.contains(disabled)) widget->setEnabled(false);
+  if (!rect.isEmpty()) moveSizeTo(rect);
+  widget->setVisible(style.contains(visible));
+}
+
 IWindow& IWindow::setOwner(IWindow* owner) {
   owner_ = owner;
   return *this;

@@ -96,6 +96,11 @@ protected:
   // Takes ownership of the widget; the parent's widget becomes its Qt parent
   // unless the widget already has one.
   void initialize(QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner);
+  // initialize() for a child window: then applies the style's visible,
+  // disabled and tab-stop bits and places it at the rectangle unless it is
+  // empty (a canvas lays its children out itself).
+  void initializeChild(QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,
+                       const IRectangle& rect, const Style& style);
   // A child window has been created with this window as its parent; canvases
   // put it into their layout.
   virtual void childAdded(IWindow* child);

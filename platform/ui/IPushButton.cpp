@@ -1,0 +1,47 @@
+#include "IPushButton.h"
+
+#include <QPushButton>
+
+#include "IResources.h"
+#include "LayerPrivate.h"
+
+namespace {
+IPushButton::Style& defaultButtonStyle() {
+  static IPushButton::Style style = IWindow::visible;
+  return style;
+}
+}  // namespace
+
+IPushButton::Style IPushButton::currentDefaultStyle() { return defaultButtonStyle(); }
+void IPushButton::setDefaultStyle(const Style& style) { defaultButtonStyle() = style; }
+
+IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect,
+                         const Style& style) {
+  auto* w = new QPushButton;
+  w->setAutoDefault(false);
+  w->setDefault(style.contains(defaultButton));
+  initializeChild(w, id, parent, owner, rect, style);
+  QObject::connect(w, &QPushButton::clicked, w, [this] {
+    layer::sendCommand(this, this->owner() ? this->owner() : this->parent(), this->id(),
+                       ICommandEvent::pushButton);
+  });
+}
+
+IPushButton& IPushButton::setText(const char* text) {
+  if (auto* w = static_cast<QPushButton*>(widget())) w->setText(layer::mnemonicText(text));
+  return *this;
+}
+
+IPushButton& IPushButton::setText(const IResourceId& stringId) {
+  return setText(IResources::instance().string(stringId).c_str());
+}
+
+IString IPushButton::text() const {
+  auto* w = static_cast<QPushButton*>(widget());
+  if (!w) return IString();
+  QString t = w->text();
+  t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  t.replace(u'&', u'~');
+  t.replace(u'\x01', u'&');
+  return IString(layer::fromQt(t));
+}
