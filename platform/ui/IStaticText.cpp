@@ -22,6 +22,7 @@ IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, cons
   w->setTextFormat(Qt::PlainText);
   w->setFocusPolicy(Qt::NoFocus);
   w->setMinimumSize(0, 0);
+  w->setIndent(4);  // keep left and right aligned text off the window's edge
   initializeChild(w, id, parent, owner, rect, style);
   setAlignment(centerLeft);
 }

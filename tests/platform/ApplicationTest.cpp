@@ -344,6 +344,29 @@ TEST_F(ApplicationTest, FontsMapToTheMachinesFaces) {
   EXPECT_EQ(IFont(text).maxCharHeight(), times.maxCharHeight());
 }
 
+TEST_F(ApplicationTest, ExitGoesThroughTheSeamAndLeavesWindowsAlone) {
+  int code = -1;
+  IPlatformTest::setExitHandler([&code](int c) { code = c; });
+  TracedFrame frame("frame", 3001);
+  ICurrentApplication::current().exit(0);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(frame.isValid());
+  EXPECT_TRUE(trace.empty());
+  IPlatformTest::setExitHandler(nullptr);
+}
+
+TEST_F(ApplicationTest, RemovingAFrameFromTheWindowListKeepsItWhereItIs) {
+  TracedFrame frame("frame", 3001);
+  EXPECT_TRUE(frame.isInWindowList());
+  frame.moveSizeTo(IRectangle(100, 100, 500, 400));
+  frame.show();
+  frame.hide();
+  frame.removeFromWindowList();
+  EXPECT_FALSE(frame.isInWindowList());
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_EQ(frame.rect(), IRectangle(100, 100, 500, 400));
+}
+
 TEST_F(ApplicationTest, ArgumentsBeyondTheCountAreEmpty) {
   ICurrentApplication& app = ICurrentApplication::current();
   EXPECT_GE(app.argc(), 1);
