@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLayout>
@@ -61,14 +63,29 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Once the window system has decorated the frame, place it again so that
-  // the whole frame, decoration included, covers the rectangle asked for.
-  if (frame_ && windowHandle() && windowHandle()->frameMargins() != lastFrameMargins()) {
-    QPointer<FrameWidget> self(this);
-    ICurrentApplication::current().postRequest([self] {
-      if (self && self->frame_) self->frame_->applyGeometry();
-    });
-  }
+  replaceWhenDecorated();
+}
+
+void FrameWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  replaceWhenDecorated();
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  replaceWhenDecorated();
+}
+
+void FrameWidget::replaceWhenDecorated() {
+  if (!frame_ || replacing_ || !isVisible() || !windowHandle()) return;
+  if (windowHandle()->frameMargins() == applied_) return;
+  replacing_ = true;
+  QPointer<FrameWidget> self(this);
+  ICurrentApplication::current().postRequest([self] {
+    if (!self) return;
+    self->replacing_ = false;
+    if (self->frame_) self->frame_->applyGeometry();
+  });
 }
 
 // ---------------------------------------------------------------- frame
@@ -322,6 +339,7 @@ void IFrameWindow::applyGeometry() {
   if (!frame_) return;
   const QRect outer = layer::toScreen(wanted_);
   const QMargins m = frameMargins(frame_);
+  frame_->setAppliedMargins(m);
   QRect inner = outer.marginsRemoved(m);
   if (inner.width() < 1) inner.setWidth(1);
   if (inner.height() < 1) inner.setHeight(1);
