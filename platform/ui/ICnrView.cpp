@@ -93,7 +93,9 @@ void ICnrView::focusInEvent(QFocusEvent* event) {
 void ICnrView::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidgetItem* item = itemAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && item) {
-    container_->openRequested(container_->objectFor(item));
+    ICnrObj* object = container_->objectFor(item);
+    container_->setCursor(object);  // the opened object is the cursored one
+    container_->openRequested(object);
     event->accept();
     return;
   }
@@ -145,17 +147,18 @@ void ICnrView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ICnrView::contextMenuEvent(QContextMenuEvent* event) {
-  QPoint at = event->pos();
+  // Mouse requests arrive through the viewport, in its coordinates; the
+  // menu key's in the view's, for the cursored object.
+  QPoint global = event->globalPos();
   ICnrObj* object = nullptr;
   if (event->reason() == QContextMenuEvent::Keyboard) {
     object = container_->cursoredObject();
     if (QListWidgetItem* item = currentItem()) {
-      at = viewport()->mapTo(this, visualItemRect(item).center());
+      global = viewport()->mapToGlobal(visualItemRect(item).center());
     }
   } else {
-    object = container_->objectFor(itemAt(viewport()->mapFrom(this, at)));
+    object = container_->objectFor(itemAt(event->pos()));
   }
-  const QPoint global = mapToGlobal(at);
   const IPoint position(global.x(), layer::desktopSize().height() - global.y());
   container_->menuRequested(object, position);
   event->accept();

@@ -68,13 +68,8 @@ public:
     }
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    // Key events reach the filter once per receiver on their way up; act on
-    // the first only.
-    if (QWidget* focus = QApplication::focusWidget(); focus && widget != focus &&
-                                                     !qobject_cast<QMenu*>(widget) &&
-                                                     !qobject_cast<QMenuBar*>(widget)) {
-      if (widget->isAncestorOf(focus)) return false;
-    }
+    // The first receiver is the focus widget (or the popup menu); the key is
+    // consumed there, so it never travels on to the parents.
     QAction* action = nullptr;
     QWidget* menuWidget = nullptr;
     if (auto* menu = qobject_cast<QMenu*>(widget)) {
@@ -92,8 +87,7 @@ public:
       if (window) IHelpWindow::showMenuItemHelpFor(window, itemId);
       return true;
     }
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
-    IWindow* window = IWindow::windowAt(focus);
+    IWindow* window = IWindow::windowAt(widget);
     if (!window || !IHelpWindow::helpWindowFor(window)) {
       if (auto* container = dynamic_cast<ICnrCtl*>(window)) {
         container->helpRequested();

@@ -15,7 +15,8 @@ QSize INotebookTabBar::tabSizeHint(int index) const {
   const QFontMetrics metrics(font());
   int widest = 0;
   for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(tabText(i)));
-  return QSize(std::max(widest + 20, 40), metrics.height() + 10);
+  // Compact, so that the fifteen tabs of a test fit beside one page.
+  return QSize(std::max(widest + 20, 36), metrics.height() + 4);
 }
 
 void INotebookTabBar::paintEvent(QPaintEvent* event) {

@@ -147,14 +147,23 @@ void IProgressIndicatorScale::paintEvent(QPaintEvent*) {
   // Ticks and their texts.
   painter.setPen(QPen(colors.color(QPalette::WindowText), 1));
   const int tickTop = top + breadth + 3 + gap;
+  // A text that would run into the one before it is left out, so that the
+  // texts stay readable on a short scale; the last one always stands.
+  double textEnd = -1e9;
+  const double lastStart = tickTexts_.empty() || range == 0
+                               ? 1e9
+                               : shaftLeft + static_cast<double>(tickPixel(tickTexts_.size() - 1)) -
+                                     metrics.horizontalAdvance(tickTexts_.back()) / 2.0;
   for (unsigned long k = 0; k < tickTexts_.size() && range > 0; ++k) {
     const double x = shaftLeft + static_cast<double>(tickPixel(k)) + 0.5;
     painter.drawLine(QPointF(x, tickTop), QPointF(x, tickTop + tickLength));
-    if (!tickTexts_[k].isEmpty()) {
-      const int w = metrics.horizontalAdvance(tickTexts_[k]);
-      painter.drawText(QPointF(x - w / 2.0, tickTop + tickLength + gap + metrics.ascent()),
-                       tickTexts_[k]);
-    }
+    if (tickTexts_[k].isEmpty()) continue;
+    const int w = metrics.horizontalAdvance(tickTexts_[k]);
+    const double start = x - w / 2.0;
+    const bool last = k + 1 == tickTexts_.size();
+    if (!last && (start < textEnd + 4 || start + w + 4 > lastStart)) continue;
+    painter.drawText(QPointF(start, tickTop + tickLength + gap + metrics.ascent()), tickTexts_[k]);
+    textEnd = start + w;
   }
 
   // The arm: a raised knob across the shaft.
