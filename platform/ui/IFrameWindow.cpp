@@ -63,7 +63,12 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  replaceWhenDecorated();
+  // Where the decoration is known when the frame is shown, place it at once.
+  if (frame_ && !replacing_ && windowHandle() && windowHandle()->frameMargins() != applied_) {
+    replacing_ = true;
+    frame_->applyGeometry();
+    replacing_ = false;
+  }
 }
 
 void FrameWidget::moveEvent(QMoveEvent* event) {
