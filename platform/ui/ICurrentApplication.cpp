@@ -83,7 +83,11 @@ void ICurrentApplication::runOnePostedRequest() {
   if (posted_.empty()) return;
   std::function<void()> request = std::move(posted_.front());
   posted_.pop_front();
-  request();
+  try {
+    request();
+  } catch (const std::exception& error) {
+    layer::reportFailure(nullptr, error.what());
+  }
 }
 
 void ICurrentApplication::processPostedRequests() {

@@ -18,7 +18,8 @@ void IPushButton::setDefaultStyle(const Style& style) { defaultButtonStyle() = s
 IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect,
                          const Style& style) {
   auto* w = new QPushButton;
-  w->setAutoDefault(false);
+  // Enter on the focused button presses it, as Space does.
+  w->setAutoDefault(true);
   w->setDefault(style.contains(defaultButton));
   initializeChild(w, id, parent, owner, rect, style);
   QObject::connect(w, &QPushButton::clicked, w, [this] {

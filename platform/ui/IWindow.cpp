@@ -13,6 +13,7 @@
 
 #include "IEvent.h"
 #include "IFont.h"
+#include "IFrameEvent.h"
 #include "IFrameWindow.h"
 #include "IHandler.h"
 #include "LayerPrivate.h"
@@ -238,7 +239,16 @@ bool IWindow::dispatch(IEvent& event) {
     if (!layer::isLiveWindow(this)) return true;  // the window went away: nothing more to do
     if (std::find(handlers_.begin(), handlers_.end(), *it) == handlers_.end()) continue;
     event.setWindow(this);
-    if ((*it)->dispatchHandlerEvent(event)) return true;
+    try {
+      if ((*it)->dispatchHandlerEvent(event)) return true;
+    } catch (const std::exception& error) {
+      // Qt cannot carry an exception through its event loop: the failure is
+      // reported here and the event ends. A close request still closes the
+      // frame, so that a file that cannot be written never keeps the learner
+      // from leaving.
+      layer::reportFailure(this, error.what());
+      return dynamic_cast<IFrameEvent*>(&event) == nullptr;
+    }
   }
   return false;
 }

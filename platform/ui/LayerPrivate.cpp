@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "ICurrentApplication.h"
+#include "IFrameWindow.h"
+#include "IMessageBox.h"
 #include "IKeyboardEvent.h"
 #include "IWindow.h"
 
@@ -202,3 +204,10 @@ void layer::layOutNow(QWidget* w) {
   top->ensurePolished();
   layOutTree(top);
 }
+
+namespace layer {
+void reportFailure(const IWindow* window, const char* text) {
+  IWindow* frame = window && isLiveWindow(window) ? window->frameWindow() : nullptr;
+  IMessageBox(frame).show(text, IMessageBox::information, 0);
+}
+}  // namespace layer

@@ -55,4 +55,10 @@ namespace layer {
 // Lays out the top-level window of w and every widget in it now, hidden
 // ones included (Qt lays out lazily, and not at all while hidden).
 void layOutNow(QWidget* w);
+
+// Tells the learner of a failure that reached the message loop (a damaged
+// profile file, a missing module): a message box with the error's text,
+// owned by the frame of the window it happened in, if any. The program goes
+// on with its next event.
+void reportFailure(const IWindow* window, const char* text);
 }  // namespace layer
