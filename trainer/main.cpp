@@ -1,6 +1,31 @@
-#include <cstdio>
+// LEXOM00, the vocabulary trainer: builds the main window hidden and the
+// intro window shown, and runs the message loop until the intro window, the
+// last ownerless window, has been destroyed.
 
-int main() {
-  std::puts("Lexomire: the trainer is not built yet.");
+#include "CommandLine.h"
+#include "ICurrentApplication.h"
+#include "IException.h"
+#include "IString.h"
+#include "IntroWindow.h"
+#include "MainWindow.h"
+#include "ResourceTables.h"
+#include "IMessageBox.h"
+
+int main(int argc, char** argv) {
+  ICurrentApplication& application = ICurrentApplication::current();
+  application.setArgs(argc, argv);
+  const IString argument = userOptionArgument(application);
+  resources::registerResources();
+
+  // A profile file that cannot be read (a damaged one) stops the start with a
+  // message that names it; the file is left as it is.
+  try {
+    MainWindow mainWindow(IResourceId(2062), argument);
+    IntroWindow introWindow(IResourceId(2050), &mainWindow);
+    application.run();
+  } catch (const IException& error) {
+    IMessageBox(nullptr).show(error.text(), IMessageBox::information, 0);
+    return 1;
+  }
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+#include "IResources.h"
+
 namespace resources {
 
 struct StringEntry {
@@ -27,15 +29,8 @@ struct MenuEntry {
 
 // A help table maps a window to its subtable and its extended-help panel;
 // a subtable maps the window's menu items and controls to their panels.
-struct HelpTableEntry {
-  unsigned long windowId;
-  unsigned long subtableId;
-  unsigned long extendedHelpPanel;
-};
-struct HelpSubtableEntry {
-  unsigned long itemId;
-  unsigned long panel;
-};
+using HelpTableEntry = IHelpTableEntry;
+using HelpSubtableEntry = IHelpSubtableEntry;
 struct HelpTable {
   unsigned long id;
   std::span<const HelpTableEntry> windows;

@@ -1,0 +1,87 @@
+// From the program's start to the main window on show after Continue, in
+// process on the offscreen platform, against a bare Qt window with a list of
+// 53 icons built in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "IPlatformTest.h"
+#include "IResources.h"
+#include "IntroWindow.h"
+#include "MainWindow.h"
+#include "ResourceTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One application for the whole run, offscreen, with the program's resources,
+// working in a folder of its own so that no profile of the machine is read.
+void prepareApplication() {
+  static const bool ready = [] {
+    static int argc = 1;
+    static char name[] = "lexomire_bench";
+    static char* argv[] = {name, nullptr};
+    IPlatformTest::initialize(argc, argv);
+    resources::registerResources();
+    const fs::path folder = fs::temp_directory_path() / "lexomire-bench-startup";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    return true;
+  }();
+  static_cast<void>(ready);
+}
+
+void BM_TrainerStartToMainWindow(benchmark::State& state) {
+  prepareApplication();
+  for (auto _ : state) {
+    auto* mainWindow = new MainWindow(IResourceId(2062), IString("/UBench"));
+    auto* intro = new IntroWindow(IResourceId(2050), mainWindow);
+    IPlatformTest::clickButton(intro, 5888);
+    IPlatformTest::processPostedRequests();
+    benchmark::DoNotOptimize(mainWindow->isVisible());
+
+    state.PauseTiming();
+    delete intro;
+    delete mainWindow;
+    IPlatformTest::processPostedRequests();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TrainerStartToMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BareQtWindowWithIconList(benchmark::State& state) {
+  prepareApplication();
+  const QIcon icon = IResources::instance().pointer(2305);
+  for (auto _ : state) {
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    auto* list = new QListWidget(window);
+    list->setViewMode(QListView::ListMode);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setIconSize(QSize(11, 11));
+    layout->addWidget(list);
+    for (int i = 0; i < 53; ++i) list->addItem(new QListWidgetItem(icon, resources::rangeLabels[i]));
+    window->resize(1024, 768);
+    window->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window->isVisible());
+
+    state.PauseTiming();
+    delete window;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BareQtWindowWithIconList)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The built program, installed to a fresh prefix, used through the keyboard
+// in a real X server: started with /UAlice in an empty folder, Continue and
+// Exit answered with Enter; then its three profile files are read back.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "IProfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs a command to its end; its standard output, or a failure.
+QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+            int timeoutMs = 20000) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(timeoutMs)) << program.toStdString() << " timed out";
+  EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(' ').toStdString()
+                                   << ": " << process.readAllStandardError().toStdString();
+  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+class XServer {
+public:
+  XServer() {
+    for (int display = 140; display < 240 && number_ < 0; ++display) {
+      if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+      process_.start("Xvfb", {QString(":%1").arg(display), "-screen", "0", "1024x768x24",
+                              "-nolisten", "tcp", "-noreset"});
+      if (!process_.waitForStarted(5000)) break;
+      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
+      for (int i = 0; i < 100 && process_.state() == QProcess::Running && !fs::exists(socket); ++i) {
+        std::this_thread::sleep_for(50ms);
+      }
+      if (process_.state() == QProcess::Running && fs::exists(socket)) number_ = display;
+    }
+  }
+  ~XServer() {
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) process_.kill();
+  }
+  bool isRunning() const { return number_ >= 0; }
+  QString display() const { return QString(":%1").arg(number_); }
+
+private:
+  QProcess process_;
+  int number_ = -1;
+};
+
+}  // namespace
+
+TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";
+  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is not installed";
+
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString prefix = scratch.filePath("prefix");
+  const QString data = scratch.filePath("data");
+  ASSERT_TRUE(QDir().mkpath(data));
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  run(LEXOMIRE_CMAKE_COMMAND, {"--install", LEXOMIRE_BUILD_DIR, "--prefix", prefix}, env, 120000);
+  const QString program = prefix + "/bin/LEXOM00";
+  ASSERT_TRUE(fs::exists(program.toStdString()));
+  for (const char* file : {"LEXOMAT1.so", "LEXTEST.HLP", "LEXOM01.HLP", "LEXOM03.HLP"}) {
+    EXPECT_TRUE(fs::exists((prefix + "/lib/lexomire/" + file).toStdString())) << file;
+  }
+
+  XServer server;
+  ASSERT_TRUE(server.isRunning()) << "no X server could be started";
+  env.insert("DISPLAY", server.display());
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("XDG_SESSION_TYPE");
+
+  QProcess trainer;
+  trainer.setProcessEnvironment(env);
+  trainer.setWorkingDirectory(data);
+  trainer.start(program, {"/UAlice"});
+  ASSERT_TRUE(trainer.waitForStarted(10000));
+  const QString pid = QString::number(trainer.processId());
+
+  // The intro window, with the focus on Continue.
+  const QString intro = run("xdotool", {"search", "--sync", "--onlyvisible", "--pid", pid}, env)
+                            .split('\n').first();
+  run("xdotool", {"windowfocus", "--sync", intro}, env);
+  run("xdotool", {"key", "--clearmodifiers", "Return"}, env);
+
+  // The main window, titled "Lexomire": Exit, then Enter in its question.
+  const QString main = run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Lexomire$"}, env)
+                           .split('\n').first();
+  run("xdotool", {"windowfocus", "--sync", main}, env);
+  run("xdotool", {"key", "--clearmodifiers", "alt+e"}, env);
+  QString question;
+  for (int i = 0; i < 100 && question.isEmpty(); ++i) {
+    const QStringList windows =
+        run("xdotool", {"search", "--onlyvisible", "--name", "^Lexomire$"}, env).split('\n');
+    for (const QString& window : windows) {
+      if (!window.isEmpty() && window != main) question = window;
+    }
+    if (question.isEmpty()) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_FALSE(question.isEmpty()) << "the Exit question did not appear";
+  run("xdotool", {"windowfocus", "--sync", question}, env);
+  run("xdotool", {"key", "--clearmodifiers", "Return"}, env);
+
+  ASSERT_TRUE(trainer.waitForFinished(20000)) << "the program did not end";
+  EXPECT_EQ(trainer.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(trainer.exitCode(), 0) << trainer.readAllStandardError().toStdString();
+
+  fs::current_path(data.toStdString());
+  IProfile scores("LEXOMSCO.INI");
+  IProfile::Cursor keys(scores, "Alice");
+  std::vector<std::string> keyNames;
+  for (keys.setToFirst(); keys.isValid(); keys.setToNext()) {
+    keyNames.push_back(scores.applicationOrKeyAt(keys).str());
+  }
+  EXPECT_EQ(keyNames, (std::vector<std::string>{"Tests", "Correct", "Answered", "Cheat", "Tabulate",
+                                                "LastRange"}));
+  EXPECT_EQ(scores.integerWithKey("Tests", "Alice"), 0);
+  EXPECT_EQ(scores.integerWithKey("Correct", "Alice"), 0);
+  EXPECT_EQ(scores.integerWithKey("Answered", "Alice"), 0);
+  EXPECT_EQ(scores.integerWithKey("Cheat", "Alice"), 0);
+  EXPECT_EQ(scores.integerWithKey("Tabulate", "Alice"), 1);
+  EXPECT_EQ(scores.integerWithKey("LastRange", "Alice"), 4896);
+  EXPECT_EQ(scores.elementWithKey("Last User", "Last User"), IString("Alice"));
+  EXPECT_EQ(scores.numberOfApplications(), 2u);
+
+  ASSERT_TRUE(fs::exists("LEXOMLVL.INI"));
+  IProfile levels("LEXOMLVL.INI");
+  EXPECT_EQ(levels.numberOfApplications(), 0u);
+  EXPECT_FALSE(fs::exists("LEXOMMST.INI")) << "nothing opens the missed words on this road";
+}

@@ -1,0 +1,93 @@
+#include "IntroWindow.h"
+
+#include "ICurrentApplication.h"
+#include "IFont.h"
+#include "IPushButton.h"
+#include "ISetCanvas.h"
+#include "ISplitCanvas.h"
+#include "IStaticText.h"
+#include "MainWindow.h"
+
+namespace {
+constexpr unsigned long continueId = 5888;
+constexpr unsigned long quitProgramId = 5889;
+}  // namespace
+
+IntroWindow::IntroWindow(const IResourceId& frameId, MainWindow* mainWindowToSetUp)
+    : IFrameWindow(frameId, IFrameWindow::windowList | IFrameWindow::dialogBorder |
+                                IFrameWindow::dialogBackground | IFrameWindow::titleBar),
+      mainWindow(mainWindowToSetUp) {
+  splitCanvas = new ISplitCanvas(2053, this, this, IRectangle(),
+                                 ISplitCanvas::visible | ISplitCanvas::horizontal |
+                                     ISplitCanvas::noSplitBars);
+  setClient(splitCanvas);
+  splitCanvas->setAutoDeleteObject();
+
+  titleText = new IStaticText(2054, splitCanvas, splitCanvas);
+  titleText->setAlignment(IStaticText::centerCenter);
+  titleText->setFont(IFont("Times New Roman", 38));
+  titleText->setAutoDeleteObject();
+  titleText->setText(IResourceId(4870));
+
+  versionText = new IStaticText(2055, splitCanvas, splitCanvas);
+  versionText->setAlignment(IStaticText::centerCenter);
+  versionText->setFont(IFont("Helv", 10));
+  versionText->setAutoDeleteObject();
+  versionText->setText(IResourceId(4873));
+
+  noticeText = new IStaticText(2052, splitCanvas, splitCanvas);
+  noticeText->setAlignment(IStaticText::topLeftWrapped);
+  noticeText->setAutoDeleteObject();
+  noticeText->setText(IResourceId(4868));
+
+  splitCanvas->setChildShare(titleText, 60);
+  splitCanvas->setChildShare(versionText, 10);
+  splitCanvas->setChildShare(noticeText, 30);
+
+  buttonCanvas = new ISetCanvas(2051, this, this);
+  buttonCanvas->setAutoDeleteObject();
+  buttonCanvas->setMargin(ISize(40, 40));
+  buttonCanvas->setPad(ISize(50, 50));
+
+  const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
+  continueButton = new IPushButton(continueId, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+  continueButton->setAutoDeleteObject();
+  continueButton->setText(IResourceId(4869));
+  quitButton = new IPushButton(quitProgramId, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+  quitButton->setAutoDeleteObject();
+  quitButton->setText(IResourceId(4871));
+
+  addExtension(buttonCanvas, IFrameWindow::belowClient, 82, IFrameWindow::none);
+
+  continueButton->setFocus();
+  handleEventsFor(this);
+  earlyCloseHandler.handleEventsFor(this);
+
+  const IRectangle desktop = IWindow::desktopWindow()->rect();
+  moveSizeTo(desktop.shrunkBy(80));
+  show();
+}
+
+IntroWindow::~IntroWindow() = default;
+
+bool IntroWindow::onCommand(ICommandEvent& event) {
+  switch (event.parameter1() & 0xFFFF) {
+    case continueId:
+      continued = true;
+      hide();
+      removeFromWindowList();
+      mainWindow->setUp(this);
+      break;
+    case quitProgramId:
+      ICurrentApplication::current().exit(0);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool IntroWindow::EarlyCloseHandler::closed(IFrameEvent& event) {
+  if (!intro_.continued) ICurrentApplication::current().exit(0);
+  return IFrameHandler::closed(event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The container object of one word range, showing the range's label and the
+// current user's level in it, and the walk that brings every range's icon
+// and the container cursor up to date after a change of user.
+
+#include "ContainerObjectIterator.h"
+#include "ICnrObj.h"
+#include "IString.h"
+
+class ICnrCtl;
+class MainWindow;
+
+class RangeObject : public ICnrObj {
+public:
+  // Range ids: 4896 + range index, also the string id of the range's label.
+  static constexpr unsigned long firstRangeId = 4896;
+  static constexpr unsigned long lastRangeId = 4948;
+  // Pointer ids of the level icons: not mastered, mastered in the drill,
+  // tested.
+  static constexpr unsigned long levelIconBase = 2305;
+
+  // The icon of a stored level. The program stores only 0, 1 and 2; any
+  // other value, which another writer of the file could leave, shows the
+  // icon of level 0 and is left as it is in the file.
+  static unsigned long levelIcon(long level);
+
+  RangeObject(const IResourceId& icon, const IResourceId& text);
+  ~RangeObject() override = default;
+
+  // Shows another pointer as the object's icon; iconId always names the
+  // pointer on show.
+  void setLevelIcon(unsigned long pointerId);
+  // Enter or double click on the object: the word list of the range under
+  // the container cursor.
+  void handleOpen(ICnrCtl* container) override;
+
+  unsigned long rangeId;
+  unsigned long iconId;
+};
+
+class RangeLevelUpdater : public ContainerObjectIterator {
+public:
+  RangeLevelUpdater(MainWindow* mainWindow, unsigned long rangeIdForCursor);
+  ~RangeLevelUpdater() override = default;
+
+  bool applyTo(ICnrObj* object) override;
+
+private:
+  IString* userName;
+  unsigned long currentRange;
+  ICnrCtl* container;
+};
