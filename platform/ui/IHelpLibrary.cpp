@@ -1,5 +1,6 @@
 #include "IHelpLibrary.h"
 
+#include "IDynamicLinkLibrary.h"
 #include "IException.h"
 
 #include <cerrno>
@@ -8,10 +9,6 @@
 #include <fstream>
 #include <set>
 #include <system_error>
-
-#ifndef LEXOMIRE_MODULE_SUBDIR
-#define LEXOMIRE_MODULE_SUBDIR "lib/lexomire"
-#endif
 
 namespace {
 
@@ -273,13 +270,8 @@ IHelpLibrary IHelpLibrary::read(const std::string& fileName) {
 
 std::string IHelpLibrary::directory() {
   if (!testDirectory().empty()) return testDirectory();
-  static const std::string folder = [] {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
-    if (error || program.empty()) return std::string();
-    return (program.parent_path() / ".." / LEXOMIRE_MODULE_SUBDIR).lexically_normal().string();
-  }();
-  return folder;
+  // Help libraries live beside the modules.
+  return IDynamicLinkLibrary::moduleDirectory();
 }
 
 void IHelpLibrary::setDirectoryForTesting(const std::string& folder) { testDirectory() = folder; }
