@@ -159,11 +159,7 @@ IMenuItem IMenu::menuItem(unsigned long id) const {
   QAction* a = action(id);
   if (!a) noSuchItem(id);
   IMenuItem item(id);
-  QString text = a->text();
-  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  text.replace(u'&', u'~');
-  text.replace(u'\x01', u'&');
-  item.setText(layer::fromQt(text).c_str());
+  item.setText(layer::tildeText(a->text()).c_str());
   item.setNoDismiss(MenuWidget::isNoDismiss(a));
   item.setChecked(storedCheck(a));
   item.setDisabled(!a->isEnabled());

@@ -40,9 +40,5 @@ IPushButton& IPushButton::setText(const IResourceId& stringId) {
 IString IPushButton::text() const {
   auto* w = static_cast<QPushButton*>(widget());
   if (!w) return IString();
-  QString t = w->text();
-  t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  t.replace(u'&', u'~');
-  t.replace(u'\x01', u'&');
-  return IString(layer::fromQt(t));
+  return IString(layer::tildeText(w->text()));
 }

@@ -48,11 +48,7 @@ IRadioButton& IRadioButton::setText(const char* text) {
 IString IRadioButton::text() const {
   QRadioButton* w = radio(this);
   if (!w) return IString();
-  QString t = w->text();
-  t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  t.replace(u'&', u'~');
-  t.replace(u'\x01', u'&');
-  return IString(layer::fromQt(t));
+  return IString(layer::tildeText(w->text()));
 }
 
 std::vector<IRadioButton*> IRadioButton::groupFromHere() const {

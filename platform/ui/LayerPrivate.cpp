@@ -60,6 +60,25 @@ QString toQt(const std::string& text) { return toQt(text.c_str()); }
 
 std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
+std::string tildeText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'&' && i + 1 < text.size() && text[i + 1] == u'&') {
+      out += u'&';
+      ++i;
+    } else if (c == u'&') {
+      out += u'~';
+    } else if (c == u'~') {
+      out += QStringLiteral("~~");
+    } else {
+      out += c;
+    }
+  }
+  return fromQt(out);
+}
+
 QString mnemonicText(const char* text) {
   QString in = toQt(text);
   QString out;

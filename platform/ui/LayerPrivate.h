@@ -34,6 +34,9 @@ std::string fromQt(const QString& text);
 // A text with "~" marking the mnemonic to Qt's "&" form: a literal "&"
 // becomes "&&", "~~" a literal "~".
 QString mnemonicText(const char* text);
+// The reverse: a Qt text back in the platform's form ("~" before the
+// mnemonic, "~~" for a literal tilde).
+std::string tildeText(const QString& text);
 
 // Makes sure the QApplication exists.
 void ensureApplication();

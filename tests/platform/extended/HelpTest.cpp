@@ -16,7 +16,7 @@
 #include "IHelpWindow.h"
 #include "IPlatformTest.h"
 #include "IResources.h"
-#include "Part2Support.h"
+#include "ExtendedSupport.h"
 
 namespace {
 

@@ -39,8 +39,8 @@ const char* const labels[] = {
 };
 
 std::string renderPath(const char* name) {
-  QDir().mkpath(QStringLiteral(PART2_RENDER_DIR));
-  return std::string(PART2_RENDER_DIR) + "/" + name;
+  QDir().mkpath(QStringLiteral(EXTENDED_RENDER_DIR));
+  return std::string(EXTENDED_RENDER_DIR) + "/" + name;
 }
 
 void expectPainted(const std::string& path) {
@@ -58,10 +58,10 @@ void expectPainted(const std::string& path) {
 
 TEST(Render, ContainerViews) {
   IResources& resources = IResources::instance();
-  resources.addPointer(9705, PART2_ICON_DIR "/level0.png");
-  resources.addPointer(9706, PART2_ICON_DIR "/level1.png");
-  resources.addPointer(9707, PART2_ICON_DIR "/level2.png");
-  resources.addPointer(9708, PART2_ICON_DIR "/dropimage.png");
+  resources.addPointer(9705, EXTENDED_ICON_DIR "/level0.png");
+  resources.addPointer(9706, EXTENDED_ICON_DIR "/level1.png");
+  resources.addPointer(9707, EXTENDED_ICON_DIR "/level2.png");
+  resources.addPointer(9708, EXTENDED_ICON_DIR "/dropimage.png");
 
   IFrameWindow frame(IResourceId(9701));
   frame.setTitle("Lexomire");
@@ -166,7 +166,7 @@ TEST(Render, TwoIndicators) {
 }
 
 TEST(Render, HelpViewer) {
-  IHelpLibrary::setDirectoryForTesting(PART2_HELP_DIR);
+  IHelpLibrary::setDirectoryForTesting(EXTENDED_HELP_DIR);
   IResources::instance().addHelpTable(9751, {{9750, 9752, 50}});
   IResources::instance().addHelpSubtable(9752, {{9750, 50}});
   IFrameWindow frame(IResourceId(9750));
