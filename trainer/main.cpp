@@ -2,14 +2,18 @@
 // intro window shown, and runs the message loop until the intro window, the
 // last ownerless window, has been destroyed.
 
+#include <filesystem>
+
 #include "CommandLine.h"
 #include "ICurrentApplication.h"
 #include "IException.h"
+#include "IMessageBox.h"
+#include "IProfile.h"
 #include "IString.h"
 #include "IntroWindow.h"
 #include "MainWindow.h"
 #include "ResourceTables.h"
-#include "IMessageBox.h"
+#include "UserRecords.h"
 
 int main(int argc, char** argv) {
   ICurrentApplication& application = ICurrentApplication::current();
@@ -18,8 +22,13 @@ int main(int argc, char** argv) {
   resources::registerResources();
 
   // A profile file that cannot be read (a damaged one) stops the start with a
-  // message that names it; the file is left as it is.
+  // message that names it; the file is left as it is. The two files read on
+  // the way to the main window are checked before any window opens; a
+  // missing one is created when it is first needed.
   try {
+    for (const char* file : {UserRecords::scoresFile, UserRecords::levelsFile}) {
+      if (std::filesystem::exists(file)) IProfile check(file);
+    }
     MainWindow mainWindow(IResourceId(2062), argument);
     IntroWindow introWindow(IResourceId(2050), &mainWindow);
     application.run();
