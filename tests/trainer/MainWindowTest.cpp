@@ -1,0 +1,374 @@
+// The main window's commands: Exit and the close road, the option toggles,
+// the range pop-up menu, word lists and help, and the level icons.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+#include "IHelpViewer.h"
+#include "IMenuBar.h"
+#include "IMessageBox.h"
+#include "ResourceTables.h"
+#include "TrainerFixture.h"
+
+namespace trainertest {
+namespace {
+
+using CloseRoad = TrainerTest;
+
+TEST_F(CloseRoad, ExitWithCancelChangesNothingButClosesAWordList) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(3);
+  ASSERT_TRUE(program.choose(5380));
+  QPointer<IHelpViewer> wordList = program.main().helpWindow->viewer();
+  ASSERT_TRUE(wordList && wordList->isVisible());
+
+  IPlatformTest::answerNextMessageBox(IMessageBox::cancel);
+  ASSERT_TRUE(program.choose(5376));
+  const auto* box = lastMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, "Exit Lexomire?");
+  EXPECT_EQ(box->title, "Lexomire");
+  EXPECT_EQ(box->severity, 1u);
+  EXPECT_TRUE(program.main().isVisible());
+  EXPECT_TRUE(program.intro().isValid());
+  EXPECT_FALSE(wordList && wordList->isVisible());
+  EXPECT_EQ(program.main().wordListShown, 0);
+  EXPECT_EQ(integerOf(scores, "Alice", "LastRange"), std::nullopt);
+  EXPECT_EQ(lastUserOf(), std::nullopt);
+}
+
+TEST_F(CloseRoad, ExitWithEnterStoresLastRangeAndUserAndClosesBothWindows) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(52);
+  IPlatformTest::answerNextMessageBox(IMessageBox::enter);
+  ASSERT_TRUE(program.choose(5376));
+  ASSERT_EQ(IPlatformTest::messageBoxes().size(), 1u);
+  EXPECT_EQ(lastMessageBox()->text, "Exit Lexomire?");
+  EXPECT_FALSE(program.main().isValid());
+  EXPECT_FALSE(program.intro().isValid());
+  EXPECT_EQ(ICurrentApplication::current().ownerlessFrameCount(), 0u);
+  EXPECT_EQ(integerOf(scores, "Alice", "LastRange"), 4948);
+  EXPECT_EQ(lastUserOf(), "Alice");
+  // The next start takes both up again.
+  Program next;
+  next.pressContinue();
+  EXPECT_EQ(next.main().userName, "Alice");
+  EXPECT_EQ(next.cursoredRange(), next.range(52));
+}
+
+TEST_F(CloseRoad, SystemMenuCloseStoresTheSameWithoutTheQuestion) {
+  Program program;  // "User1", first start
+  program.pressContinue();
+  program.main().close();
+  IPlatformTest::processPostedRequests();
+  EXPECT_TRUE(IPlatformTest::messageBoxes().empty());
+  EXPECT_FALSE(program.main().isValid());
+  EXPECT_FALSE(program.intro().isValid());
+  // The user selection window went first, with the main window whole.
+  EXPECT_EQ(program.userSelection(), nullptr);
+  EXPECT_EQ(keysOf(scores, "User1"), std::vector<std::string>{"LastRange"});
+  EXPECT_EQ(integerOf(scores, "User1", "LastRange"), 4896);
+  EXPECT_EQ(lastUserOf(), "User1");
+}
+
+TEST_F(CloseRoad, WithoutACursoredRangeNothingIsStored) {
+  writeUser("Alice", 7777, 0, 1);
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  ASSERT_EQ(program.cursoredRange(), nullptr);
+  program.main().close();
+  IPlatformTest::processPostedRequests();
+  EXPECT_FALSE(program.intro().isValid());
+  EXPECT_EQ(integerOf(scores, "Alice", "LastRange"), 7777);
+  EXPECT_EQ(lastUserOf(), std::nullopt);
+}
+
+TEST_F(CloseRoad, MessageLoopEndsWhenTheIntroWindowGoes) {
+  Program program({"LEXOM00", "/UAlice"});
+  ICurrentApplication& application = ICurrentApplication::current();
+  application.postRequest([&] {
+    program.pressContinue();
+    IPlatformTest::answerNextMessageBox(IMessageBox::enter);
+    IPlatformTest::chooseMenuItem(program.main().menuBar, 5376);
+  });
+  application.run();
+  EXPECT_FALSE(application.isRunning());
+  EXPECT_FALSE(program.main().isValid());
+  EXPECT_FALSE(program.intro().isValid());
+  EXPECT_EQ(lastUserOf(), "Alice");
+}
+
+using Options = TrainerTest;
+
+TEST_F(Options, TogglesWriteOneThenZeroForTheCurrentUser) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  IMenuBar& menu = *program.main().menuBar;
+  ASSERT_TRUE(program.choose(5410));
+  EXPECT_TRUE(menu.isItemChecked(5410));
+  EXPECT_EQ(integerOf(scores, "Alice", "Cheat"), 1);
+  ASSERT_TRUE(program.choose(5410));
+  EXPECT_FALSE(menu.isItemChecked(5410));
+  EXPECT_EQ(integerOf(scores, "Alice", "Cheat"), 0);
+
+  ASSERT_TRUE(program.choose(5411));
+  EXPECT_FALSE(menu.isItemChecked(5411));
+  EXPECT_EQ(integerOf(scores, "Alice", "Tabulate"), 0);
+  ASSERT_TRUE(program.choose(5411));
+  EXPECT_TRUE(menu.isItemChecked(5411));
+  EXPECT_EQ(integerOf(scores, "Alice", "Tabulate"), 1);
+  // Choosing them keeps the Options submenu open.
+  EXPECT_TRUE(menu.menuItem(5410).isNoDismiss());
+  EXPECT_TRUE(menu.menuItem(5411).isNoDismiss());
+}
+
+TEST_F(Options, UserWithoutApplicationGetsJustTheToggledKey) {
+  Program program;  // first start: "User1" has nothing
+  program.pressContinue();
+  ASSERT_TRUE(IPlatformTest::clickButton(program.userSelection(), 5633));
+  IPlatformTest::processPostedRequests();
+  ASSERT_EQ(program.userSelection(), nullptr);
+  ASSERT_TRUE(program.choose(5410));
+  EXPECT_EQ(keysOf(scores, "User1"), std::vector<std::string>{"Cheat"});
+  EXPECT_EQ(integerOf(scores, "User1", "Cheat"), 1);
+}
+
+using RangeMenu = TrainerTest;
+
+constexpr unsigned long rangeMenuItems[] = {5380, 5385, 5386, 5392, 5424, 5472};
+
+// The ids of the main menu that the open pop-up menu holds, and how many
+// items it holds in all.
+std::vector<unsigned long> openMenuItems(int* itemCount) {
+  std::vector<unsigned long> ids;
+  IPopUpMenu* menu = IPopUpMenu::openMenu();
+  if (!menu) return ids;
+  auto* qtMenu = qobject_cast<QMenu*>(menu->widget());
+  *itemCount = qtMenu ? static_cast<int>(qtMenu->actions().size()) : -1;
+  for (unsigned long id : {5376ul, 5380ul, 5384ul, 5385ul, 5386ul, 5392ul, 5409ul, 5424ul, 5472ul,
+                           5408ul, 5410ul, 5411ul, 5440ul, 5441ul, 5442ul, 5443ul}) {
+    if (menu->containsItem(id)) ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(RangeMenu, OverEmptySpaceNoMenuIsShown) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(5);
+  EXPECT_FALSE(program.main().rangeContainer.menuRequested(nullptr, IPoint(900, 100)));
+  EXPECT_FALSE(IPlatformTest::isPopUpMenuOpen());
+  EXPECT_EQ(program.cursoredRange(), program.range(5));
+}
+
+TEST_F(RangeMenu, OverARangeItMovesTheCursorAndOffersSixCommands) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  ICnrCtl& container = program.main().rangeContainer;
+  ASSERT_TRUE(container.menuRequested(program.range(9), IPoint(300, 300)));
+  ASSERT_TRUE(IPlatformTest::isPopUpMenuOpen());
+  EXPECT_EQ(program.cursoredRange(), program.range(9));
+  EXPECT_TRUE(container.hasSourceEmphasis(program.range(9)));
+  int itemCount = 0;
+  EXPECT_EQ(openMenuItems(&itemCount), (std::vector<unsigned long>{5380, 5385, 5386, 5392, 5424, 5472}));
+  EXPECT_EQ(itemCount, 6);
+  for (unsigned long id : rangeMenuItems) EXPECT_TRUE(IPopUpMenu::openMenu()->isItemEnabled(id)) << id;
+  // Its commands reach the main window's handler: Word-List of range 9.
+  ASSERT_TRUE(IPlatformTest::choosePopUpMenuItem(5380));
+  IPlatformTest::processPostedRequests();
+  EXPECT_EQ(program.main().helpWindow->libraries(), "LEXOM10.HLP LEXTEST.HLP");
+}
+
+TEST_F(RangeMenu, WhileTheUserSelectionIsOpenEveryItemIsDisabled) {
+  Program program;  // first start opens the user selection window
+  program.pressContinue();
+  ASSERT_NE(program.userSelection(), nullptr);
+  ASSERT_TRUE(program.main().rangeContainer.menuRequested(program.range(2), IPoint(300, 300)));
+  IPopUpMenu* menu = IPopUpMenu::openMenu();
+  ASSERT_NE(menu, nullptr);
+  for (unsigned long id : rangeMenuItems) EXPECT_FALSE(menu->isItemEnabled(id)) << id;
+  EXPECT_FALSE(IPlatformTest::choosePopUpMenuItem(5380));
+  EXPECT_EQ(program.main().wordListShown, 0);
+}
+
+using WordList = TrainerTest;
+
+TEST_F(WordList, LibraryListTitleAndPanelForRanges0_8_9_52) {
+  const struct {
+    unsigned long index;
+    const char* libraries;
+    const char* title;
+    const char* missingLibrary;  // null when the library is there
+  } cases[] = {
+      {0, "LEXOM01.HLP LEXTEST.HLP", "abase - adage", nullptr},
+      {8, "LEXOM09.HLP LEXTEST.HLP", "capricious - champaign", "LEXOM09.HLP"},
+      {9, "LEXOM10.HLP LEXTEST.HLP", "champion - cognition", "LEXOM10.HLP"},
+      {52, "LEXOM53.HLP LEXTEST.HLP", "vindicate - zephyr", "LEXOM53.HLP"},
+  };
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.libraries);
+    program.putCursorOn(c.index);
+    ASSERT_TRUE(program.choose(5380));
+    MainWindow& main = program.main();
+    EXPECT_EQ(main.wordListShown, 1);
+    ASSERT_NE(main.helpWindow, nullptr);
+    EXPECT_EQ(main.helpWindow->libraries(), c.libraries);
+    EXPECT_EQ(main.helpWindow->title(), c.title);
+    EXPECT_EQ(main.helpWindow->helpTable(), 6145u);
+    EXPECT_EQ(main.helpWindow->coverPage(), IRectangle(IPoint(0, 0), ISize(1024, 768)));
+    EXPECT_TRUE(main.helpWindow->isVisible());
+    IHelpViewer* viewer = main.helpWindow->viewer();
+    ASSERT_NE(viewer, nullptr);
+    if (!c.missingLibrary) {
+      EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
+      EXPECT_TRUE(viewer->message().isEmpty());
+      const std::string page = viewer->pageText().toStdString();
+      EXPECT_NE(page.find("abase"), std::string::npos) << page;
+      EXPECT_NE(page.find("to lower in position or reputation; to humble."), std::string::npos);
+      EXPECT_NE(page.find("adage"), std::string::npos);
+    } else {
+      EXPECT_EQ(main.helpWindow->shownPanel(), 0u);
+      EXPECT_NE(viewer->message().toStdString().find(c.missingLibrary), std::string::npos)
+          << viewer->message().toStdString();
+    }
+  }
+}
+
+TEST_F(WordList, OpeningARangeShowsTheWordListOfTheCursoredRange) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(0);
+  program.main().rangeContainer.openRequested(program.range(0));
+  IPlatformTest::processPostedRequests();
+  EXPECT_EQ(program.main().wordListShown, 1);
+  EXPECT_EQ(program.main().helpWindow->shownPanel(), 100u);
+}
+
+TEST_F(WordList, WithoutACursoredRangeTheGeneralHelpIsRebuiltAndNothingShown) {
+  writeUser("Alice", 1, 0, 1);
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  ASSERT_EQ(program.cursoredRange(), nullptr);
+  ASSERT_TRUE(program.choose(5380));
+  MainWindow& main = program.main();
+  EXPECT_EQ(main.wordListShown, 0);
+  EXPECT_EQ(main.helpWindow->libraries(), "LEXTEST.HLP");
+  EXPECT_EQ(main.helpWindow->title(), "Help for vocabulary program");
+  EXPECT_FALSE(main.helpWindow->isVisible());
+}
+
+TEST_F(WordList, KeysHelpShowsTheWordListUntilTheNextCommandThenAbout) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  MainWindow& main = program.main();
+  // Before any word list, About shows panel 998.
+  ASSERT_TRUE(program.choose(5443));
+  EXPECT_EQ(main.helpWindow->shownPanel(), 998u);
+
+  program.putCursorOn(0);
+  ASSERT_TRUE(program.choose(5380));
+  QPointer<IHelpViewer> wordList = main.helpWindow->viewer();
+  main.helpWindow->show(IHelpWindow::keys);
+  EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
+
+  ASSERT_TRUE(program.choose(5443));
+  EXPECT_EQ(main.wordListShown, 0);
+  EXPECT_EQ(main.helpWindow->shownPanel(), 998u);
+  EXPECT_EQ(main.helpWindow->title(), "Help for vocabulary program");
+  EXPECT_EQ(main.helpWindow->libraries(), "LEXTEST.HLP");
+  EXPECT_FALSE(wordList && wordList->isVisible());
+}
+
+TEST_F(WordList, GeneralHelpContentsAndF1InTheContainer) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  MainWindow& main = program.main();
+  ASSERT_TRUE(program.choose(5441));
+  EXPECT_EQ(main.helpWindow->shownPanel(), 50u);
+  ASSERT_TRUE(program.choose(5442));
+  EXPECT_TRUE(main.helpWindow->isVisible());
+  EXPECT_EQ(main.helpWindow->shownPanel(), 0u);  // the contents page
+  main.rangeContainer.helpRequested();
+  EXPECT_EQ(main.helpWindow->shownPanel(), 50u);
+  EXPECT_EQ(main.helpWindow->subtablePanel(5442), 51u);
+  EXPECT_EQ(main.helpWindow->subtablePanel(5385), 80u);
+}
+
+TEST_F(WordList, DrillAndTestWithoutACursoredRangeOnlyRebuildTheHelp) {
+  writeUser("Alice", 1, 0, 1);
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(0);
+  ASSERT_TRUE(program.choose(5380));
+  ProgramHelpWindow* wordListHelp = program.main().helpWindow;
+  program.main().rangeContainer.setCursor(nullptr);
+  for (unsigned long command : {5385ul, 5386ul, 5392ul}) {
+    ASSERT_TRUE(program.choose(command)) << command;
+    EXPECT_EQ(program.main().wordListShown, 0);
+    EXPECT_NE(program.main().helpWindow, wordListHelp);
+    EXPECT_TRUE(program.main().menuBar->isItemEnabled(5380));
+  }
+}
+
+using Levels = TrainerTest;
+
+TEST_F(Levels, IconsShowTheStoredLevelsAndOddLevelsShowLevelZero) {
+  writeUser("Alice", 4896, 0, 1);
+  writeInteger(levels, "Alice", "4896", 1);
+  writeInteger(levels, "Alice", "4900", 2);
+  writeInteger(levels, "Alice", "4910", 7);
+  writeInteger(levels, "Bob", "4897", 2);
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  std::vector<unsigned long> expected = allIcons(2305);
+  expected[0] = 2306;
+  expected[4] = 2307;
+  EXPECT_EQ(program.icons(), expected);
+  EXPECT_EQ(program.range(4)->iconText(), "arrant - autocracy");
+
+  // The updater follows the user name: Bob's levels, cursor on the id given.
+  MainWindow& main = program.main();
+  main.userName = "Bob";
+  RangeLevelUpdater forBob(&main, 4948);
+  EXPECT_TRUE(main.rangeContainer.allObjectsDo(forBob));
+  std::vector<unsigned long> bobs = allIcons(2305);
+  bobs[1] = 2307;
+  EXPECT_EQ(program.icons(), bobs);
+  EXPECT_EQ(program.cursoredRange(), program.range(52));
+
+  main.userName = "Alice";
+  RangeLevelUpdater forAlice(&main, 4905);
+  main.rangeContainer.allObjectsDo(forAlice);
+  EXPECT_EQ(program.icons(), expected);
+  EXPECT_EQ(program.cursoredRange()->iconText(), "champion - cognition");
+
+  // A range id that is no range leaves the cursor where it is.
+  RangeLevelUpdater nowhere(&main, 12);
+  main.rangeContainer.allObjectsDo(nowhere);
+  EXPECT_EQ(program.cursoredRange(), program.range(9));
+  // The odd level stays in the file as it was.
+  EXPECT_EQ(integerOf(levels, "Alice", "4910"), 7);
+  EXPECT_EQ(keysOf(levels, "Alice").size(), 3u);
+}
+
+TEST_F(Levels, IconsOfTheThreeLevelsDiffer) {
+  const QImage notMastered = IResources::instance().pointerImage(2305);
+  const QImage drilled = IResources::instance().pointerImage(2306);
+  const QImage tested = IResources::instance().pointerImage(2307);
+  ASSERT_FALSE(notMastered.isNull());
+  EXPECT_NE(notMastered, drilled);
+  EXPECT_NE(drilled, tested);
+  EXPECT_NE(notMastered, tested);
+  EXPECT_FALSE(IResources::instance().pointerImage(2062).isNull());
+  EXPECT_FALSE(IResources::instance().pointerImage(2308).isNull());
+}
+
+}  // namespace
+}  // namespace trainertest
