@@ -1,5 +1,7 @@
 #include "UserRecords.h"
 
+#include <filesystem>
+
 namespace UserRecords {
 
 namespace {
@@ -17,6 +19,23 @@ void removeApplication(const char* fileName, const char* user) {
 
 long readInteger(const IProfile& profile, const char* key, const char* application, long defaultValue) {
   return profile.containsKeyName(key, application) ? profile.integerWithKey(key, application) : defaultValue;
+}
+
+void checkProfileFiles() {
+  for (const char* file : {scoresFile, levelsFile, missedWordsFile}) {
+    if (!std::filesystem::exists(file)) continue;
+    IProfile profile(file);
+    IProfile::Cursor applications(profile);
+    for (applications.setToFirst(); applications.isValid(); applications.setToNext()) {
+      const IString application = profile.applicationOrKeyAt(applications);
+      IProfile::Cursor keys(profile, application);
+      for (keys.setToFirst(); keys.isValid(); keys.setToNext()) {
+        const IString key = profile.applicationOrKeyAt(keys);
+        if (file == scoresFile && application == lastUser && key == lastUser) continue;
+        static_cast<void>(profile.integerWithKey(key, application));
+      }
+    }
+  }
 }
 
 std::vector<IString> listUsers() {

@@ -34,6 +34,14 @@ inline constexpr long firstRangeId = 4896;
 // application nullptr stands for the profile's default application name.
 long readInteger(const IProfile& profile, const char* key, const char* application, long defaultValue);
 
+// Reads every value that the program reads as an integer from those of the
+// three files that exist: all values but "Last User"'s name. A damaged file,
+// or a value that is no 4-byte integer, raises the IProfileError that names
+// the file, the application and the key; nothing is written. Run before any
+// window opens, so that bad data stops the start with a clear message instead
+// of leaving a half set up window behind.
+void checkProfileFiles();
+
 // The users in the scores file's order.
 std::vector<IString> listUsers();
 

@@ -2,13 +2,10 @@
 // intro window shown, and runs the message loop until the intro window, the
 // last ownerless window, has been destroyed.
 
-#include <filesystem>
-
 #include "CommandLine.h"
 #include "ICurrentApplication.h"
 #include "IException.h"
 #include "IMessageBox.h"
-#include "IProfile.h"
 #include "IString.h"
 #include "IntroWindow.h"
 #include "MainWindow.h"
@@ -21,14 +18,12 @@ int main(int argc, char** argv) {
   const IString argument = userOptionArgument(application);
   resources::registerResources();
 
-  // A profile file that cannot be read (a damaged one) stops the start with a
-  // message that names it; the file is left as it is. The two files read on
-  // the way to the main window are checked before any window opens; a
-  // missing one is created when it is first needed.
+  // A profile file that cannot be read (a damaged one, or one with a value
+  // that is no integer where the program reads one) stops the start with a
+  // message that names it; the file is left as it is. The files are checked
+  // before any window opens; a missing one is created when it is first needed.
   try {
-    for (const char* file : {UserRecords::scoresFile, UserRecords::levelsFile}) {
-      if (std::filesystem::exists(file)) IProfile check(file);
-    }
+    UserRecords::checkProfileFiles();
     MainWindow mainWindow(IResourceId(2062), argument);
     IntroWindow introWindow(IResourceId(2050), &mainWindow);
     application.run();
