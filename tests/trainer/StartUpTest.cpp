@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "IFrameWindow.h"
 #include "IInfoArea.h"
 #include "IPushButton.h"
@@ -11,6 +14,7 @@
 #include "IComboBox.h"
 #include "IMenuBar.h"
 #include "TrainerFixture.h"
+#include "UserRecords.h"
 
 namespace trainertest {
 namespace {
@@ -256,6 +260,60 @@ TEST_F(StartUp, CommandOtherThanTheButtonsChangesNothing) {
   EXPECT_FALSE(program.intro().dispatch(event));
   EXPECT_TRUE(program.intro().isVisible());
   EXPECT_FALSE(program.main().isVisible());
+}
+
+}  // namespace
+}  // namespace trainertest
+
+namespace trainertest {
+namespace {
+
+std::string fileBytes(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A value that is no 4-byte integer where the program reads one would stop
+// the set-up half way, with the intro window hidden and the main window never
+// shown; the start checks the files first and reports it.
+TEST_F(StartUp, ValueThatIsNoIntegerIsReportedBeforeAnyWindowOpens) {
+  const struct {
+    const char* file;
+    const char* application;
+    const char* key;
+  } cases[] = {
+      {levels, "Alice", "4896"},
+      {scores, "Alice", "LastRange"},
+      {scores, "Bob", "Cheat"},
+      {missed, "Alice", "abase"},
+      {scores, "Last User", "Tests"},  // a user named "Last User"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.key);
+    WorkingFolder own;
+    writeUser("Alice", 4900, 0, 1);
+    writeLastUser("Alice");
+    writeInteger(levels, "Alice", "4897", 1);
+    EXPECT_NO_THROW(UserRecords::checkProfileFiles());
+    IProfile(c.file).addOrReplaceElementWithKey(c.key, IString("xy"), c.application);
+    const std::string before = fileBytes(c.file);
+    try {
+      UserRecords::checkProfileFiles();
+      ADD_FAILURE() << "no error reported";
+    } catch (const IProfileError& error) {
+      const std::string text = error.text();
+      EXPECT_NE(text.find(c.file), std::string::npos) << text;
+      EXPECT_NE(text.find(c.key), std::string::npos) << text;
+    }
+    EXPECT_EQ(fileBytes(c.file), before);
+  }
+}
+
+TEST_F(StartUp, CheckOfMissingFilesCreatesNone) {
+  EXPECT_NO_THROW(UserRecords::checkProfileFiles());
+  EXPECT_FALSE(folder.holds(scores));
+  EXPECT_FALSE(folder.holds(levels));
+  EXPECT_FALSE(folder.holds(missed));
 }
 
 }  // namespace
