@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
+
 #include "IComboBox.h"
 #include "IMenuBar.h"
 #include "IMessageBox.h"
@@ -331,6 +334,36 @@ TEST_F(UserSelection, ResetOfAnotherNameTouchesOnlyItsRecords) {
   press(resetButton, "New Name ", IMessageBox::enter);
   EXPECT_EQ(keysOf(scores, "New Name "), sixScoreKeys);
   EXPECT_EQ(listed(), (std::vector<std::string>{"Alice", "Bob"}));
+}
+
+}  // namespace
+}  // namespace trainertest
+
+namespace trainertest {
+namespace {
+
+TEST_F(UserSelection, TheNameCanBeEditedAndPickedWithTheKeys) {
+  writeAliceAndBob();
+  startAndOpen("/UAlice");
+  IComboBox* box = nameBox();
+  box->setText("");
+  IPlatformTest::sendText(box, "Zoey");
+  IPlatformTest::sendKey(box, IKeyboardEvent::backSpace);
+  EXPECT_EQ(box->text(), "Zoe");
+  IPlatformTest::sendKey(box, IKeyboardEvent::home);
+  IPlatformTest::sendKey(box, IKeyboardEvent::deleteKey);
+  EXPECT_EQ(box->text(), "oe");
+  // Other virtual keys are consumed: Escape leaves the window open.
+  IPlatformTest::sendKey(box, IKeyboardEvent::esc);
+  EXPECT_NE(program().userSelection(), nullptr);
+  EXPECT_EQ(box->text(), "oe");
+  // Picking a list entry puts it into the text field; Ok takes it.
+  QListWidget* list = box->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(box->text(), "Bob");
+  ASSERT_TRUE(IPlatformTest::clickButton(program().userSelection(), okButton));
+  IPlatformTest::processPostedRequests();
+  EXPECT_EQ(main().userName, "Bob");
 }
 
 }  // namespace
