@@ -55,6 +55,7 @@ MainWindow::~MainWindow() {
 void MainWindow::setUp(IFrameWindow* intro) {
   introWindow = intro;
   menuBar = new IMenuBar(IResourceId(2062), this);
+  menuBar->setAutoDeleteObject();  // it goes with the frame
   // The two options keep the Options submenu open when they are chosen.
   for (unsigned long id : {cheatModeItem, tabulateResultsItem}) {
     IMenuItem item(id);
@@ -129,6 +130,7 @@ void MainWindow::setUp(IFrameWindow* intro) {
 
 void MainWindow::createInfoArea() {
   infoArea = new IInfoArea(this);
+  infoArea->setAutoDeleteObject();  // it goes with the frame
   infoArea->setDefaultText(IResourceId(infoTextId));
   setExtensionSize(infoArea, IFont(infoArea).maxCharHeight());
 }
