@@ -209,11 +209,22 @@ QSize SetLayout::sizeHint() const {
 
 void SetLayout::setGeometry(const QRect& r) {
   QLayout::setGeometry(r);
+  // Children keep their natural widths while the row has room for them;
+  // otherwise every child gives up the same share of its width.
+  int wanted = 0, shown = 0;
+  for (QLayoutItem* item : items_) {
+    if (!isShown(item)) continue;
+    wanted += item->sizeHint().width();
+    ++shown;
+  }
+  const int room = r.width() - 2 * margin_.width() - std::max(0, shown - 1) * pad_.width();
+  const bool squeeze = wanted > 0 && room < wanted;
   int x = r.x() + margin_.width();
   const int y = r.y() + margin_.height();
   for (QLayoutItem* item : items_) {
     if (!isShown(item)) continue;
-    const QSize s = item->sizeHint();
+    QSize s = item->sizeHint();
+    if (squeeze) s.setWidth(std::max(1, s.width() * std::max(0, room) / wanted));
     item->widget()->setGeometry(QRect(QPoint(x, y), s));
     x += s.width() + pad_.width();
   }

@@ -62,7 +62,9 @@ public:
   QLayoutItem* takeAt(int index) override;
   int count() const override { return static_cast<int>(items_.size()); }
   QSize sizeHint() const override;
-  QSize minimumSize() const override { return sizeHint(); }
+  // A row may be given less width than it would like (a frame sized by the
+  // program): its children then share the width there is.
+  QSize minimumSize() const override { return QSize(0, sizeHint().height()); }
   void setGeometry(const QRect& r) override;
 
 private:

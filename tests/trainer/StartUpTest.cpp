@@ -160,8 +160,6 @@ TEST_F(StartUp, FirstStartWithoutProfileFilesAsksForTheUser) {
 }
 
 TEST_F(StartUp, UserSelectionWindowTakesTheRectangleAskedFor) {
-  GTEST_SKIP() << "layer fault: a frame grows to its extensions' minimum width (the set canvas of "
-                  "four push buttons at their size hints, 320 pixels), so it is 324 pixels wide, not 275";
   Program program;
   program.pressContinue();
   ASSERT_NE(program.userSelection(), nullptr);
