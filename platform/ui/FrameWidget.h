@@ -3,6 +3,7 @@
 // into the frame's posted close request and keeps the frame's rectangle.
 
 #include <QMargins>
+#include <QTimer>
 #include <QWidget>
 
 class IFrameWindow;
@@ -28,4 +29,6 @@ private:
   IFrameWindow* frame_;
   QMargins applied_;
   bool replacing_ = false;
+  QTimer* decorationWatch_ = nullptr;
+  int decorationChecks_ = 0;
 };

@@ -63,6 +63,19 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The window manager decorates a new window a moment after it is shown,
+  // without an event that says so: look a few times for its decoration.
+  decorationChecks_ = 0;
+  if (!decorationWatch_) {
+    decorationWatch_ = new QTimer(this);
+    decorationWatch_->setInterval(50);
+    QObject::connect(decorationWatch_, &QTimer::timeout, this, [this] {
+      const bool known = windowHandle() && !windowHandle()->frameMargins().isNull();
+      if (known || ++decorationChecks_ >= 40) decorationWatch_->stop();
+      replaceWhenDecorated();
+    });
+  }
+  decorationWatch_->start();
   // Where the decoration is known when the frame is shown, place it at once.
   if (frame_ && !replacing_ && windowHandle() && windowHandle()->frameMargins() != applied_) {
     replacing_ = true;
@@ -136,7 +149,7 @@ void IFrameWindow::build(const IResourceId& id, IWindow* owner, const Style& sty
   initialize(frame_, id, nullptr, owner);
 
   IResources& resources = IResources::instance();
-  if (resources.hasString(id)) frame_->setWindowTitle(layer::toQt(resources.string(id).c_str()));
+  setTitle(resources.hasString(id) ? resources.string(id).c_str() : "");
   if (style.contains(icon) && resources.hasPointer(id)) frame_->setWindowIcon(resources.pointer(id));
 
   if (!owner) {
@@ -288,13 +301,14 @@ void IFrameWindow::setMenuBar(IMenuBar* menuBar) {
 }
 
 IFrameWindow& IFrameWindow::setTitle(const char* title) {
-  if (frame_) frame_->setWindowTitle(layer::toQt(title));
+  title_ = title ? title : "";
+  // A window manager shows the program's name in a title bar without text;
+  // a blank keeps it empty.
+  if (frame_) frame_->setWindowTitle(title_.empty() ? QStringLiteral(" ") : layer::toQt(title_));
   return *this;
 }
 
-std::string IFrameWindow::title() const {
-  return frame_ ? layer::fromQt(frame_->windowTitle()) : std::string();
-}
+std::string IFrameWindow::title() const { return frame_ ? title_ : std::string(); }
 
 IFrameWindow& IFrameWindow::close() {
   if (!frame_) return *this;
@@ -348,7 +362,10 @@ void IFrameWindow::applyGeometry() {
   QRect inner = outer.marginsRemoved(m);
   if (inner.width() < 1) inner.setWidth(1);
   if (inner.height() < 1) inner.setHeight(1);
-  frame_->setGeometry(inner);
+  // move() places the whole frame, decoration included, even while the
+  // decoration is not known yet; the size is the inside's.
+  frame_->resize(inner.size());
+  frame_->move(outer.topLeft());
 }
 
 IRectangle IFrameWindow::rect() const {

@@ -128,4 +128,5 @@ private:
   bool inWindowList_ = false;
   bool counted_ = false;
   IRectangle wanted_;  // the frame rectangle asked for, in desktop coordinates
+  std::string title_;
 };
