@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -162,10 +163,22 @@ IHelpWindow& IHelpWindow::setTitle(const char* title) {
   return *this;
 }
 
+namespace {
+// Places the viewer so that the whole window, decoration included, covers
+// the rectangle; the decoration is taken to be that of the frame it serves.
+void placeOnCover(QWidget* viewer, const IRectangle& cover, const QWidget* frame) {
+  const QRect outer = layer::toScreen(cover);
+  const QMargins decoration =
+      frame && frame->windowHandle() ? frame->windowHandle()->frameMargins() : QMargins();
+  viewer->resize(outer.marginsRemoved(decoration).size());
+  viewer->move(outer.topLeft());
+}
+}  // namespace
+
 IHelpWindow& IHelpWindow::setCoverPageSize(const IRectangle& rect) {
   cover_ = rect;
   hasCover_ = !rect.isEmpty();
-  if (viewer_->widget && hasCover_) viewer_->widget->setGeometry(layer::toScreen(cover_));
+  if (viewer_->widget && hasCover_) placeOnCover(viewer_->widget, cover_, viewer_->widget->parentWidget());
   return *this;
 }
 
@@ -179,7 +192,7 @@ IHelpViewer* IHelpWindow::ensureViewer() {
   viewer->setAttribute(Qt::WA_DeleteOnClose, false);
   viewer->setWindowTitle(layer::toQt(title_));
   if (hasCover_) {
-    viewer->setGeometry(layer::toScreen(cover_));
+    placeOnCover(viewer, cover_, parent);
   } else {
     // Beside the middle of the frame, kept on the desktop.
     const ISize desktop = layer::desktopSize();
