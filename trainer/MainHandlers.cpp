@@ -6,83 +6,68 @@
 #include "IPopUpMenu.h"
 #include "IProfile.h"
 #include "MainWindow.h"
+#include "MenuIds.h"
 #include "RangeObject.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
 
 namespace {
 
-enum Command : unsigned long {
-  exitCommand = 5376,
-  wordListCommand = 5380,
-  guessWordCommand = 5385,
-  guessDefinitionCommand = 5386,
-  testCommand = 5392,
-  userCommand = 5409,
-  cheatModeCommand = 5410,
-  tabulateResultsCommand = 5411,
-  scoresCommand = 5424,
-  generalHelpCommand = 5441,
-  helpContentsCommand = 5442,
-  aboutCommand = 5443,
-  mistakesCommand = 5472,
-};
-
 constexpr unsigned long rangeMenuId = 2070;
-constexpr unsigned long rangeMenuItems[] = {wordListCommand, guessWordCommand, guessDefinitionCommand,
-                                            testCommand,     scoresCommand,    mistakesCommand};
+constexpr unsigned long rangeMenuItems[] = {MenuId::wordList, MenuId::guessWord, MenuId::guessDefinition,
+                                            MenuId::test,     MenuId::scores,    MenuId::mistakes};
 
 }  // namespace
 
 bool MainFrameHandler::onCommand(ICommandEvent& event) {
   const unsigned long id = event.parameter1() & 0xFFFF;
-  if (id == wordListCommand) {
+  if (id == MenuId::wordList) {
     mainWindow->showWordList();
     return false;
   }
   mainWindow->rebuildHelpWindow();
 
   switch (id) {
-    case exitCommand: {
+    case MenuId::exit: {
       IMessageBox question(mainWindow);
       if (question.show("Exit Lexomire?", IMessageBox::warning, 0) == IMessageBox::enter) {
         mainWindow->close();
       }
       break;
     }
-    case guessWordCommand:
+    case MenuId::guessWord:
       mainWindow->openDrill(true);
       break;
-    case guessDefinitionCommand:
+    case MenuId::guessDefinition:
       mainWindow->openDrill(false);
       break;
-    case testCommand:
+    case MenuId::test:
       mainWindow->openTest();
       break;
-    case userCommand: {
+    case MenuId::user: {
       auto* selection = new UserSelectionWindow(&mainWindow->userName, mainWindow);
       selection->setAutoDeleteObject();
       break;
     }
-    case cheatModeCommand:
-      toggleOption(cheatModeCommand, UserRecords::cheatKey);
+    case MenuId::cheatMode:
+      toggleOption(MenuId::cheatMode, UserRecords::cheatKey);
       break;
-    case tabulateResultsCommand:
-      toggleOption(tabulateResultsCommand, UserRecords::tabulateKey);
+    case MenuId::tabulateResults:
+      toggleOption(MenuId::tabulateResults, UserRecords::tabulateKey);
       break;
-    case scoresCommand:
+    case MenuId::scores:
       // The scores window opens here.
       break;
-    case generalHelpCommand:
+    case MenuId::generalHelp:
       mainWindow->helpWindow->show(IHelpWindow::general);
       break;
-    case helpContentsCommand:
+    case MenuId::helpContents:
       mainWindow->helpWindow->show(IHelpWindow::contents);
       break;
-    case aboutCommand:
+    case MenuId::about:
       mainWindow->helpWindow->show(IHelpWindow::keys);
       break;
-    case mistakesCommand:
+    case MenuId::mistakes:
       // The missed-words window opens here.
       break;
     default:
@@ -121,7 +106,7 @@ bool RangeMenuHandler::showRangeMenu(ICnrMenuEvent& event) {
   if (!object) return false;
 
   auto* menu = new IPopUpMenu(IResourceId(rangeMenuId), container);
-  if (!mainWindow->menuBar->isItemEnabled(wordListCommand)) {
+  if (!mainWindow->menuBar->isItemEnabled(MenuId::wordList)) {
     for (unsigned long id : rangeMenuItems) menu->disableItem(id);
   }
   menu->setAutoDeleteObject();

@@ -8,21 +8,20 @@
 #include "IMenuItem.h"
 #include "IProfile.h"
 #include "IStaticText.h"
+#include "MenuIds.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
 
 namespace {
 
-constexpr unsigned long cheatModeItem = 5410;
-constexpr unsigned long tabulateResultsItem = 5411;
 constexpr unsigned long infoTextId = 4895;
 constexpr unsigned long helpTitleId = 4878;
 constexpr unsigned long mainHelpTable = 6145;
 constexpr char generalHelpLibrary[] = "LEXTEST.HLP";
 
-// User, Word-List, Drill, Test, Scores, Mistakes, Options, Help.
-constexpr std::array<unsigned long, 8> secondaryWindowItems = {5409, 5380, 5384, 5392,
-                                                               5424, 5472, 5408, 5440};
+constexpr std::array<unsigned long, 8> secondaryWindowItems = {
+    MenuId::user,   MenuId::wordList, MenuId::drill,   MenuId::test,
+    MenuId::scores, MenuId::mistakes, MenuId::options, MenuId::help};
 
 }  // namespace
 
@@ -57,12 +56,12 @@ void MainWindow::setUp(IFrameWindow* intro) {
   menuBar = new IMenuBar(IResourceId(2062), this);
   menuBar->setAutoDeleteObject();  // it goes with the frame
   // The two options keep the Options submenu open when they are chosen.
-  for (unsigned long id : {cheatModeItem, tabulateResultsItem}) {
+  for (unsigned long id : {MenuId::cheatMode, MenuId::tabulateResults}) {
     IMenuItem item(id);
     item.addAttribute(IMenuItem::noDismiss);
     menuBar->setItem(item);
   }
-  menuBar->checkItem(tabulateResultsItem);
+  menuBar->checkItem(MenuId::tabulateResults);
 
   createInfoArea();
   createStatusLine();
@@ -122,8 +121,7 @@ void MainWindow::setUp(IFrameWindow* intro) {
     IProfile scores(UserRecords::scoresFile);
     if (!scores.containsApplication(userName)) {
       UserRecords::createScoreEntries(scores, userName, UserRecords::ScoreEntries::startUp,
-                                      menuBar->isItemChecked(cheatModeItem),
-                                      menuBar->isItemChecked(tabulateResultsItem));
+                                      isCheatMode(), isTabulatingResults());
     }
   }
 }
@@ -148,6 +146,12 @@ void MainWindow::createHelp() {
   helpWindow->addLibraries(generalHelpLibrary);
   helpWindow->setTitle(IResourceId(helpTitleId));
   helpHandler.handleEventsFor(this);
+}
+
+bool MainWindow::isCheatMode() const { return menuBar->isItemChecked(MenuId::cheatMode); }
+
+bool MainWindow::isTabulatingResults() const {
+  return menuBar->isItemChecked(MenuId::tabulateResults);
 }
 
 void MainWindow::restoreInfoText() { infoArea->setDefaultText(IResourceId(infoTextId)); }

@@ -27,6 +27,11 @@ public:
   void createHelp();
   void restoreInfoText();
 
+  // The options Cheat Mode and Tabulate Results: their check marks in the
+  // menu bar are the live values.
+  bool isCheatMode() const;
+  bool isTabulatingResults() const;
+
   // Commands of the main menu and the range pop-up menu.
   void openDrill(bool guessWord);
   void openTest();

@@ -10,6 +10,7 @@
 #include "ISetCanvas.h"
 #include "IStaticText.h"
 #include "MainWindow.h"
+#include "MenuIds.h"
 #include "RangeObject.h"
 #include "UserRecords.h"
 
@@ -19,8 +20,6 @@ constexpr unsigned long okId = 5636;
 constexpr unsigned long cancelId = 5633;
 constexpr unsigned long deleteId = 5638;
 constexpr unsigned long resetId = 5639;
-constexpr unsigned long cheatModeItem = 5410;
-constexpr unsigned long tabulateResultsItem = 5411;
 
 // Sets or clears a check mark from a stored option; an absent key leaves it.
 void applyStoredOption(IMenuBar& menu, const IProfile& scores, const char* key,
@@ -118,13 +117,12 @@ bool UserSelectionWindow::selectUser() {
     IProfile scores(UserRecords::scoresFile);
     if (!scores.containsApplication(name)) {
       UserRecords::createScoreEntries(scores, name, UserRecords::ScoreEntries::selectUser,
-                                      menu.isItemChecked(cheatModeItem),
-                                      menu.isItemChecked(tabulateResultsItem));
+                                      mainWindow->isCheatMode(), mainWindow->isTabulatingResults());
     }
     lastRange = UserRecords::readInteger(scores, UserRecords::lastRangeKey, name,
                                          UserRecords::firstRangeId);
-    applyStoredOption(menu, scores, UserRecords::cheatKey, name, cheatModeItem);
-    applyStoredOption(menu, scores, UserRecords::tabulateKey, name, tabulateResultsItem);
+    applyStoredOption(menu, scores, UserRecords::cheatKey, name, MenuId::cheatMode);
+    applyStoredOption(menu, scores, UserRecords::tabulateKey, name, MenuId::tabulateResults);
   }
   showLevelsOf(static_cast<unsigned long>(lastRange));
   close();
@@ -153,11 +151,9 @@ bool UserSelectionWindow::deleteUser() {
   if (name == *userName) {
     *userName = UserRecords::defaultUser;
     if (!scores->containsApplication(UserRecords::defaultUser)) {
-      IMenuBar& menu = *mainWindow->menuBar;
       UserRecords::createScoreEntries(*scores, UserRecords::defaultUser,
                                       UserRecords::ScoreEntries::deleteUser,
-                                      menu.isItemChecked(cheatModeItem),
-                                      menu.isItemChecked(tabulateResultsItem));
+                                      mainWindow->isCheatMode(), mainWindow->isTabulatingResults());
     }
     const long lastRange = UserRecords::readInteger(*scores, UserRecords::lastRangeKey,
                                                     UserRecords::defaultUser,
@@ -177,9 +173,7 @@ bool UserSelectionWindow::resetScores() {
                     IMessageBox::warning, 0) != IMessageBox::enter) {
     return true;
   }
-  IMenuBar& menu = *mainWindow->menuBar;
-  UserRecords::resetUserRecords(name, menu.isItemChecked(cheatModeItem),
-                                menu.isItemChecked(tabulateResultsItem));
+  UserRecords::resetUserRecords(name, mainWindow->isCheatMode(), mainWindow->isTabulatingResults());
   if (name == *userName) showLevelsOf(RangeObject::firstRangeId);
   return true;
 }
