@@ -87,7 +87,7 @@ void MainWindow::setUp(IFrameWindow* intro) {
       if (scores.containsKeyName(UserRecords::lastRangeKey, userName)) {
         lastRange = static_cast<unsigned long>(scores.integerWithKey(UserRecords::lastRangeKey, userName));
       }
-    } else if (!(userName == UserRecords::defaultUser)) {
+    } else if (userName != UserRecords::defaultUser) {
       askForUser = false;
     }
   }
