@@ -92,7 +92,8 @@ TEST_F(DragDropTest, ContainerDragItemsCarryTheSelectionInContainerOrder) {
   EXPECT_EQ(texts(IDMHandler::sourceItems(list, objects[4])),
             (std::vector<std::string>{"abase", "adage", "abhor"}));
   EXPECT_EQ(texts(IDMHandler::sourceItems(list, objects[3])), (std::vector<std::string>{"abet"}));
-  auto* item = dynamic_cast<IDMCnrItem*>(IDMHandler::sourceItems(list, objects[0])[0].get());
+  const auto carried = IDMHandler::sourceItems(list, objects[0]);
+  auto* item = dynamic_cast<IDMCnrItem*>(carried[0].get());
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->sourceContainer(), list);
   EXPECT_EQ(item->sourceWindow(), list);
