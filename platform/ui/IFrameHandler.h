@@ -1,8 +1,10 @@
 #pragma once
 // Receives a frame's close request and the commands that reach the frame.
-// closed(): answer true to keep the frame; by default it answers false and
-// the platform's default close handling destroys the frame with its
-// children and the frames it owns.
+// closed() by default is the platform's close handling: it destroys the
+// frame with its children and the frames it owns, and answers true. An
+// override that answers true without calling it keeps the frame; one that
+// answers false leaves the request to the older handlers and, in the end,
+// to the same default.
 
 #include "ICommandEvent.h"
 #include "IFrameEvent.h"

@@ -54,7 +54,10 @@ bool IFrameHandler::dispatchHandlerEvent(IEvent& event) {
   return false;
 }
 
-bool IFrameHandler::closed(IFrameEvent&) { return false; }
+bool IFrameHandler::closed(IFrameEvent& event) {
+  if (IWindow* frame = event.window(); frame && frame->isValid()) frame->destroyWindow();
+  return true;
+}
 bool IFrameHandler::onCommand(ICommandEvent&) { return false; }
 
 bool KeyboardEventHandlerBase::dispatchHandlerEvent(IEvent& event) {
