@@ -143,6 +143,9 @@ TEST_F(ApplicationTest, CommandsClimbFromTheButtonThroughCanvasesToTheFirstFrame
   auto* outer = new ISetCanvas(20, &frame, &frame);
   auto* inner = new ISetCanvas(21, outer, outer);
   auto* button = new IPushButton(22, inner, inner);
+  outer->setAutoDeleteObject();
+  inner->setAutoDeleteObject();
+  button->setAutoDeleteObject();
   frame.setClient(outer);
   RecordingFrameHandler ownerHandler("owner", false), frameHandler("frame", false);
   RecordingFrameHandler canvasHandler("canvas", false);
@@ -179,6 +182,7 @@ private:
 TEST_F(ApplicationTest, HandlersRunNewestFirstAndTrueStopsTheEvent) {
   TracedFrame frame("frame", 3001);
   auto* button = new IPushButton(30, &frame, &frame);
+  button->setAutoDeleteObject();
   CountingCommandHandler oldest("oldest", false), middle("middle", true), newest("newest", false);
   oldest.handleEventsFor(&frame);
   middle.handleEventsFor(&frame);
@@ -216,6 +220,7 @@ protected:
 TEST_F(ApplicationTest, KeyPressesCarryThePlatformsVirtualKeyCodes) {
   TracedFrame frame("frame", 3001);
   auto* field = new IEntryField(40, &frame, &frame);
+  field->setAutoDeleteObject();
   frame.setClient(field);
   frame.show();
   field->setFocus();
@@ -250,6 +255,7 @@ TEST_F(ApplicationTest, KeyPressesCarryThePlatformsVirtualKeyCodes) {
 TEST_F(ApplicationTest, AConsumedKeyGoesNoFurther) {
   TracedFrame frame("frame", 3001);
   auto* field = new IEntryField(41, &frame, &frame);
+  field->setAutoDeleteObject();
   frame.setClient(field);
   frame.show();
   field->setFocus();
@@ -290,6 +296,9 @@ TEST_F(ApplicationTest, FramesCascadeTitleFromTheStringAndExtensionsKeepTheirOrd
   auto* above = new ISetCanvas(50, &a, &a);
   auto* client = new ISetCanvas(51, &a, &a);
   auto* below = new ISetCanvas(52, &a, &a);
+  above->setAutoDeleteObject();
+  client->setAutoDeleteObject();
+  below->setAutoDeleteObject();
   a.setClient(client);
   a.addExtension(below, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
   a.addExtension(above, IFrameWindow::aboveClient, 40);
@@ -313,6 +322,7 @@ TEST_F(ApplicationTest, MessageBoxAnswersAndTitles) {
   TracedFrame titled("titled", 3001);
   IFrameWindow untitled(3002, IFrameWindow::dialogBorder);
   auto* canvas = new ISetCanvas(60, &titled, &titled);
+  canvas->setAutoDeleteObject();
 
   IPlatformTest::answerNextMessageBox(IMessageBox::enter);
   IPlatformTest::answerNextMessageBox(IMessageBox::cancel);
@@ -339,6 +349,7 @@ TEST_F(ApplicationTest, FontsMapToTheMachinesFaces) {
   EXPECT_GT(times.maxCharHeight(), 3 * helv.maxCharHeight());
   TracedFrame frame("frame", 3001);
   auto* text = new ISetCanvas(70, &frame, &frame);
+  text->setAutoDeleteObject();
   text->setFont(times);
   EXPECT_EQ(IFont(text).pointSize(), 38u);
   EXPECT_EQ(IFont(text).maxCharHeight(), times.maxCharHeight());

@@ -40,6 +40,10 @@ TEST_F(CanvasTest, StackedSplitGivesEachPaneItsShareOfTheHeightInCreationOrder) 
   auto* title = new IStaticText(2, split, split);
   auto* version = new IStaticText(3, split, split);
   auto* notice = new IStaticText(4, split, split);
+  split->setAutoDeleteObject();
+  title->setAutoDeleteObject();
+  version->setAutoDeleteObject();
+  notice->setAutoDeleteObject();
   title->setText("A title much taller than its pane would be");
   split->setChildShare(title, 60);
   split->setChildShare(version, 10);
@@ -58,6 +62,9 @@ TEST_F(CanvasTest, SideBySideSplitWithBarsDividesTheWidthLeftAfterTheBar) {
   auto* split = new ISplitCanvas(1, &frame, &frame);
   auto* left = new IStaticText(2, split, split);
   auto* right = new IStaticText(3, split, split);
+  split->setAutoDeleteObject();
+  left->setAutoDeleteObject();
+  right->setAutoDeleteObject();
   split->setChildShare(left, 80);
   split->setChildShare(right, 20);
   frame.setClient(split);
@@ -76,9 +83,12 @@ TEST_F(CanvasTest, SideBySideSplitWithBarsDividesTheWidthLeftAfterTheBar) {
 
 TEST_F(CanvasTest, SetCanvasLinesUpButtonsFromTheMarginWithThePadBetween) {
   auto* row = new ISetCanvas(1, &frame, &frame);
+  row->setAutoDeleteObject();
   row->setMargin(ISize(40, 40)).setPad(ISize(50, 50));
   auto* first = new IPushButton(2, row, row);
   auto* second = new IPushButton(3, row, row);
+  first->setAutoDeleteObject();
+  second->setAutoDeleteObject();
   first->setText("Continue");
   second->setText("Quit Program");
   frame.addExtension(row, IFrameWindow::belowClient, 82);
@@ -97,7 +107,11 @@ TEST_F(CanvasTest, GridColumnsAndRowsHaveTheirSizesAndGrowingOnesShareTheRest) {
   auto* a = new ISetCanvas(2, grid, grid);
   auto* b = new ISetCanvas(3, grid, grid);
   auto* wide = new ISetCanvas(4, grid, grid);
-  for (ISetCanvas* c : {a, b, wide}) c->setMargin(ISize(0, 0));  // empty: they need nothing
+  grid->setAutoDeleteObject();
+  for (ISetCanvas* c : {a, b, wide}) {
+    c->setAutoDeleteObject();
+    c->setMargin(ISize(0, 0));  // empty: they need nothing
+  }
   grid->addToCell(a, 2, 2);
   grid->addToCell(b, 2, 3);
   grid->addToCell(wide, 1, 5, 3, 1);
@@ -115,6 +129,7 @@ TEST_F(CanvasTest, GridColumnsAndRowsHaveTheirSizesAndGrowingOnesShareTheRest) {
 
 TEST_F(CanvasTest, ChildPlacedAtARectangleKeepsItsDistanceFromTheLowerLeftCorner) {
   auto* button = new IPushButton(1, &frame, &frame, IRectangle(12, 35, 261, 166));
+  button->setAutoDeleteObject();
   showAt(275, 200);
   EXPECT_EQ(geometryOf(button), QRect(12, 200 - 166, 249, 131));
   showAt(275, 260);

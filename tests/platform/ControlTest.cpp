@@ -28,6 +28,7 @@ protected:
 
 TEST_F(ControlTest, StaticTextAlignmentsUseThePlatformsNumbers) {
   auto* text = new IStaticText(1, &frame, &frame);
+  text->setAutoDeleteObject();
   auto* label = static_cast<QLabel*>(text->widget());
   struct Case {
     int number;
@@ -53,6 +54,7 @@ TEST_F(ControlTest, StaticTextAlignmentsUseThePlatformsNumbers) {
 
 TEST_F(ControlTest, EntryFieldKeepsToItsLimit) {
   auto* field = new IEntryField(1, &frame, &frame);
+  field->setAutoDeleteObject();
   field->setLimit(5);
   field->setText("abcdefgh");
   EXPECT_EQ(field->text(), "abcde");
@@ -68,6 +70,9 @@ TEST_F(ControlTest, PushButtonMnemonicAmpersandTabStopAndEnabling) {
   auto* plain = new IPushButton(2, row, row);
   auto* tabbed = new IPushButton(3, row, row, IRectangle(),
                                  IPushButton::currentDefaultStyle() | IWindow::tabStop);
+  row->setAutoDeleteObject();
+  plain->setAutoDeleteObject();
+  tabbed->setAutoDeleteObject();
   plain->setText(IResourceId(4869));
   tabbed->setText(IResourceId(4999));
   EXPECT_EQ(static_cast<QPushButton*>(plain->widget())->text(), "&Continue");
@@ -90,6 +95,8 @@ TEST_F(ControlTest, RadioGroupsStartAtTheGroupBitAndReportTheCheckedIndex) {
   auto* a2 = new IRadioButton(12, canvas, canvas, IRectangle(), next);
   auto* b0 = new IRadioButton(20, canvas, canvas, IRectangle(), first);
   auto* b1 = new IRadioButton(21, canvas, canvas, IRectangle(), next);
+  canvas->setAutoDeleteObject();
+  for (IRadioButton* button : {a0, a1, a2, b0, b1}) button->setAutoDeleteObject();
 
   EXPECT_EQ(a0->selectedIndex(), -1);
   IPlatformTest::click(a2);

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(MenuTest, MenuBarItemsSendCommandsToTheFrame) {
   auto* bar = new IMenuBar(5000, &frame);
+  bar->setAutoDeleteObject();
   EXPECT_EQ(frame.menuBar(), bar);
   EXPECT_TRUE(IPlatformTest::chooseMenuItem(bar, 5376));
   EXPECT_TRUE(IPlatformTest::chooseMenuItem(bar, 5386));
@@ -107,6 +108,7 @@ TEST_F(MenuTest, NoDismissItemTriggersAndKeepsItsSubmenuOpen) {
 
 TEST_F(MenuTest, PopUpMenuCommandsGoToItsOwnerAndItDeletesItselfWhenItEnds) {
   auto* canvas = new ISetCanvas(1, &frame, &frame);
+  canvas->setAutoDeleteObject();
   frame.setClient(canvas);
   frame.show();
   auto* menu = new IPopUpMenu(5001, canvas);
