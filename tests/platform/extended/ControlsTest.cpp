@@ -150,8 +150,10 @@ TEST_F(ControlsTest, ComboBoxInsertsSortedAndWalksItsList) {
 TEST_F(ControlsTest, InformationAreaLiesBelowTheClientWithItsDefaultText) {
   IResources::instance().addString(9505, "  4 steps: 1. Select a word range");
   auto* client = new IStaticText(9506, frame, frame);
+  client->setAutoDeleteObject();
   frame->setClient(client);
   auto* info = new IInfoArea(frame);
+  info->setAutoDeleteObject();
   info->setDefaultText(IResourceId(9505));
   EXPECT_EQ(info->text(), IString("  4 steps: 1. Select a word range"));
   EXPECT_GT(frame->extensionSize(info), 0u);

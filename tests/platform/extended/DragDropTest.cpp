@@ -124,6 +124,7 @@ TEST_F(DragDropTest, DropsOutsideADropTargetAreRefused) {
 
 TEST_F(DragDropTest, WithoutAProviderTheDefaultDropMovesTheObject) {
   IDMHandler::setItemProvider(target, nullptr);
+  target->setDeleteObjectsWhenDestroyed();  // the moved object is the target's now
   EXPECT_EQ(IDMHandler::performDrop(list, objects[2], target), 1);
   EXPECT_FALSE(list->containsObject(objects[2]));
   EXPECT_TRUE(target->containsObject(objects[2]));

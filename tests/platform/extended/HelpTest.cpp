@@ -282,6 +282,7 @@ TEST_F(HelpWindowTest, F1InAContainerAsksItsHandlerThenShowsItsPanel) {
   IHelpWindow help(IResourceId(helpTable), frame);
   help.addLibraries("KEYS.HLP GENERAL.HLP");
   auto* container = new ICnrCtl(containerId, frame, frame);
+  container->setAutoDeleteObject();
   frame->setClient(container);
   HelpRecorder recorder;
   recorder.handleEventsFor(container);

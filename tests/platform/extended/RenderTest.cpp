@@ -76,6 +76,7 @@ TEST(Render, ContainerViews) {
   ranges->showFlowedNameView();
   frame.setClient(ranges);
   auto* info = new IInfoArea(&frame);
+  info->setAutoDeleteObject();
   info->setDefaultText("  4 steps: 1. Select a word range, 2. Word-List, 3. Drill, 4. Test");
   ranges->setCursor(ranges->objects()[4]);
   frame.moveSizeTo(IRectangle(0, 0, 720, 300));
