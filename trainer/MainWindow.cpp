@@ -173,25 +173,23 @@ RangeObject* MainWindow::cursoredRange() {
   return static_cast<RangeObject*>(cursor.current());
 }
 
-void MainWindow::openDrill(bool guessWord) {
+std::optional<unsigned long> MainWindow::prepareRangeWindow() {
   RangeObject* range = cursoredRange();
-  if (!range) return;
+  if (!range) return std::nullopt;
   unsigned long index = range->rangeId - RangeObject::firstRangeId;
   if (index > 52) index = 0;
   helpWindow->hide();
+  return index;
+}
+
+void MainWindow::openDrill(bool /*guessWord*/) {
   // The drill window of the range opens here.
-  static_cast<void>(guessWord);
-  static_cast<void>(index);
+  static_cast<void>(prepareRangeWindow());
 }
 
 void MainWindow::openTest() {
-  RangeObject* range = cursoredRange();
-  if (!range) return;
-  unsigned long index = range->rangeId - RangeObject::firstRangeId;
-  if (index > 52) index = 0;
-  helpWindow->hide();
   // The antonym test window of the range opens here.
-  static_cast<void>(index);
+  static_cast<void>(prepareRangeWindow());
 }
 
 void MainWindow::showWordList() {

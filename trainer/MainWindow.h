@@ -5,6 +5,8 @@
 // current help window. Every other window of the program reaches the shared
 // state through it.
 
+#include <optional>
+
 #include "HelpWindows.h"
 #include "ICnrCtl.h"
 #include "IFrameWindow.h"
@@ -56,6 +58,12 @@ public:
 
   // The range object under the container cursor, or none.
   RangeObject* cursoredRange();
+
+private:
+  // What the drill and the test do before their window opens: the index of
+  // the range under the container cursor (an id out of range counts as range
+  // 0), with the help window hidden; none, and nothing done, without a range.
+  std::optional<unsigned long> prepareRangeWindow();
 };
 
 // A secondary window (user selection, drill, test, scores, missed words)
