@@ -2,67 +2,13 @@
 // in a real X server: started with /UAlice in an empty folder, Continue and
 // Exit answered with Enter; then its three profile files are read back.
 
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
+#include "EndToEndSupport.h"
 
 #include "IProfile.h"
 
+using namespace e2e;
 namespace fs = std::filesystem;
-
-namespace {
-
 using namespace std::chrono_literals;
-
-// Runs a command to its end; its standard output, or a failure.
-QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-            int timeoutMs = 20000) {
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(timeoutMs)) << program.toStdString() << " timed out";
-  EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(' ').toStdString()
-                                   << ": " << process.readAllStandardError().toStdString();
-  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-class XServer {
-public:
-  XServer() {
-    for (int display = 140; display < 240 && number_ < 0; ++display) {
-      if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
-      process_.start("Xvfb", {QString(":%1").arg(display), "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp", "-noreset"});
-      if (!process_.waitForStarted(5000)) break;
-      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-      for (int i = 0; i < 100 && process_.state() == QProcess::Running && !fs::exists(socket); ++i) {
-        std::this_thread::sleep_for(50ms);
-      }
-      if (process_.state() == QProcess::Running && fs::exists(socket)) number_ = display;
-    }
-  }
-  ~XServer() {
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
-  }
-  bool isRunning() const { return number_ >= 0; }
-  QString display() const { return QString(":%1").arg(number_); }
-
-private:
-  QProcess process_;
-  int number_ = -1;
-};
-
-}  // namespace
 
 TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
   ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";

@@ -1,0 +1,105 @@
+#pragma once
+// What the end-to-end tests share: running a command, a private Xvfb server,
+// the program installed to a fresh prefix, and waiting for its windows.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Runs a command to its end; its standard output, or a failure.
+inline QString run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+            int timeoutMs = 20000) {
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(timeoutMs)) << program.toStdString() << " timed out";
+  EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(' ').toStdString()
+                                   << ": " << process.readAllStandardError().toStdString();
+  return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+class XServer {
+public:
+  XServer() {
+    for (int display = 140; display < 240 && number_ < 0; ++display) {
+      if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
+      process_.start("Xvfb", {QString(":%1").arg(display), "-screen", "0", "1024x768x24",
+                              "-nolisten", "tcp", "-noreset"});
+      if (!process_.waitForStarted(5000)) break;
+      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
+      for (int i = 0; i < 100 && process_.state() == QProcess::Running && !fs::exists(socket); ++i) {
+        std::this_thread::sleep_for(50ms);
+      }
+      if (process_.state() == QProcess::Running && fs::exists(socket)) number_ = display;
+    }
+  }
+  ~XServer() {
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) process_.kill();
+  }
+  bool isRunning() const { return number_ >= 0; }
+  QString display() const { return QString(":%1").arg(number_); }
+
+private:
+  QProcess process_;
+  int number_ = -1;
+};
+
+// Installs the built program to <scratch>/prefix; the path of LEXOM00 there.
+inline QString installProgram(const QTemporaryDir& scratch, const QProcessEnvironment& env) {
+  const QString prefix = scratch.filePath("prefix");
+  run(LEXOMIRE_CMAKE_COMMAND, {"--install", LEXOMIRE_BUILD_DIR, "--prefix", prefix}, env, 120000);
+  return prefix + "/bin/LEXOM00";
+}
+
+// The environment that runs a Qt program on the server's display.
+inline QProcessEnvironment displayEnvironment(const XServer& server) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", server.display());
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("XDG_SESSION_TYPE");
+  return env;
+}
+
+// The first visible window whose title matches the pattern and that is not
+// one of `except`, waited for up to about ten seconds; empty when none came.
+inline QString waitForWindow(const QString& titlePattern, const QProcessEnvironment& env,
+                             const QStringList& except = {}) {
+  using namespace std::chrono_literals;
+  for (int i = 0; i < 100; ++i) {
+    QProcess search;
+    search.setProcessEnvironment(env);
+    search.start("xdotool", {"search", "--onlyvisible", "--name", titlePattern});
+    search.waitForFinished(5000);
+    for (const QString& window : QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n')) {
+      const QString id = window.trimmed();
+      if (!id.isEmpty() && !except.contains(id)) return id;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return {};
+}
+
+// Focuses the window and types the keys (xdotool key names) into it.
+inline void typeInto(const QString& window, const QStringList& keys, const QProcessEnvironment& env) {
+  run("xdotool", {"windowfocus", "--sync", window}, env);
+  QStringList arguments{"key", "--clearmodifiers", "--delay", "50"};
+  arguments += keys;
+  run("xdotool", arguments, env);
+}
+
+}  // namespace e2e
