@@ -6,7 +6,7 @@
 #include "IPopUpMenu.h"
 #include "IProfile.h"
 #include "MainWindow.h"
-#include "MenuIds.h"
+#include "ResourceIds.h"
 #include "RangeObject.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"

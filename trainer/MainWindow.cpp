@@ -8,7 +8,7 @@
 #include "IMenuItem.h"
 #include "IProfile.h"
 #include "IStaticText.h"
-#include "MenuIds.h"
+#include "ResourceIds.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
 

@@ -10,7 +10,7 @@
 #include "ISetCanvas.h"
 #include "IStaticText.h"
 #include "MainWindow.h"
-#include "MenuIds.h"
+#include "ResourceIds.h"
 #include "RangeObject.h"
 #include "UserRecords.h"
 

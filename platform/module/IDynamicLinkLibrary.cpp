@@ -1,5 +1,7 @@
 #include "IDynamicLinkLibrary.h"
 
+#include "IDataDirectory.h"
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -30,17 +32,7 @@ bool IDynamicLinkLibrary::isValidModuleName(const char* moduleName) {
   return true;
 }
 
-std::string IDynamicLinkLibrary::moduleDirectory() {
-  // Computed once: the executable does not move while it runs.
-  static const std::string directory = [] {
-    std::error_code error;
-    const std::filesystem::path program =
-        std::filesystem::canonical("/proc/self/exe", error);
-    if (error || program.empty()) return std::string();
-    return (program.parent_path() / ".." / LEXOMIRE_MODULE_SUBDIR).lexically_normal().string();
-  }();
-  return directory;
-}
+std::string IDynamicLinkLibrary::moduleDirectory() { return IDataDirectory::path(); }
 
 std::string IDynamicLinkLibrary::modulePath(const char* moduleName) {
   if (!isValidModuleName(moduleName)) {

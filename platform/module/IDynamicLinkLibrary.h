@@ -44,8 +44,7 @@ public:
   // The module's description text ("" when it gives none).
   const std::string& description() const { return description_; }
 
-  // The program's module directory, absolute and normalised; empty when the
-  // program's own location cannot be determined.
+  // The program's data directory (IDataDirectory), where modules live.
   static std::string moduleDirectory();
   // The file that a module name maps to. Throws IModuleError for a name that
   // is not a bare module name, or when the module directory is unknown.

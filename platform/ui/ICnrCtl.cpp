@@ -12,11 +12,12 @@
 #include "ICnrEnterEvent.h"
 #include "ICnrHelpEvent.h"
 #include "ICnrMenuEvent.h"
-#include "ICnrView.h"
+#include "ContainerView.h"
 #include "IDMHandler.h"
 #include "IHelpWindow.h"
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ ICnrCtl::ICnrCtl(unsigned long id, IWindow* parent, IWindow* owner, const IRecta
                  const Style& style, const Attribute& attributes)
     : style_(style) {
   layer::ensureApplication();
-  view_widget_ = new ICnrView(this, nullptr);
+  view_widget_ = new ContainerView(this, nullptr);
   if (style.contains(multipleSelection)) {
     view_widget_->setSelectionMode(QAbstractItemView::MultiSelection);
   } else if (style.contains(extendedSelection)) {
@@ -213,7 +214,7 @@ void ICnrCtl::objectChanged(ICnrObj* object) {
 
 void ICnrCtl::applyView() {
   if (!view_widget_) return;
-  ICnrView* v = view_widget_;
+  ContainerView* v = view_widget_;
   v->setIconSize(QSize(static_cast<int>(iconSize_.width()), static_cast<int>(iconSize_.height())));
   v->setResizeMode(QListView::Adjust);
   v->setMovement(QListView::Static);
@@ -317,13 +318,13 @@ std::vector<ICnrObj*> ICnrCtl::selectedObjects() const {
 }
 
 ICnrCtl& ICnrCtl::setSourceEmphasis(const ICnrObj* object, bool on) {
-  if (QListWidgetItem* item = itemFor(object)) item->setData(ICnrView::sourceEmphasisRole, on);
+  if (QListWidgetItem* item = itemFor(object)) item->setData(ContainerView::sourceEmphasisRole, on);
   return *this;
 }
 
 bool ICnrCtl::hasSourceEmphasis(const ICnrObj* object) const {
   QListWidgetItem* item = itemFor(object);
-  return item && item->data(ICnrView::sourceEmphasisRole).toBool();
+  return item && item->data(ContainerView::sourceEmphasisRole).toBool();
 }
 
 bool ICnrCtl::hasEmphasis(const ICnrObj* object, ICnrObj::Attribute attribute) const {
@@ -513,11 +514,11 @@ bool ICnrCtl::menuRequested(ICnrObj* object, const IPoint& position) {
   const bool shown = dispatch(event);
   if (!view_widget_) return shown;
   // Source emphasis lasts as long as the menu is open.
-  QPointer<ICnrView> view = view_widget_;
+  QPointer<ContainerView> view = view_widget_;
   auto clear = [view] {
     if (!view) return;
     for (int i = 0; i < view->count(); ++i) {
-      view->item(i)->setData(ICnrView::sourceEmphasisRole, false);
+      view->item(i)->setData(ContainerView::sourceEmphasisRole, false);
     }
   };
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

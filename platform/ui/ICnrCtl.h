@@ -26,7 +26,7 @@
 
 class ContainerObjectIterator;
 class DragItemProviderBase;
-class ICnrView;
+class ContainerView;
 class QListWidgetItem;
 
 class ICnrCtl : public IWindow {
@@ -169,22 +169,24 @@ public:
   // invalid. Answers whether there was one.
   bool removeObjectAt(TextCursor& cursor);
 
-  // What the layer's view and drag and drop call.
-  void openRequested(ICnrObj* object);
-  void helpRequested();
-  bool menuRequested(ICnrObj* object, const IPoint& desktopPosition);
-  ICnrObj* objectAt(const IPoint& position) const;  // container coordinates
-  ICnrObj* objectFor(const QListWidgetItem* item) const;
-  ICnrView* view() const { return view_widget_; }
-  bool isDragSource() const { return dragSource_; }
-  bool isDropTarget() const { return dropTarget_; }
-
 protected:
   void windowDestroyed() override;
 
 private:
   friend class ICnrObj;
   friend class IDMHandler;
+  friend struct ContainerAccess;
+  friend class IPlatformTest;
+  friend class ContainerView;
+  // What the layer's view, help and drag and drop call.
+  void openRequested(ICnrObj* object);
+  void helpRequested();
+  bool menuRequested(ICnrObj* object, const IPoint& desktopPosition);
+  ICnrObj* objectAt(const IPoint& position) const;  // container coordinates
+  ICnrObj* objectFor(const QListWidgetItem* item) const;
+  ContainerView* view() const { return view_widget_; }
+  bool isDragSource() const { return dragSource_; }
+  bool isDropTarget() const { return dropTarget_; }
   enum class View { flowedName, flowedText, icon };
   QListWidgetItem* itemFor(const ICnrObj* object) const;
   void objectChanged(ICnrObj* object);
@@ -195,7 +197,7 @@ private:
   int indexOf(const ICnrObj* object) const;
 
   Style style_;
-  ICnrView* view_widget_ = nullptr;
+  ContainerView* view_widget_ = nullptr;
   View view_ = View::icon;
   ISize iconSize_{32, 32};
   std::vector<ICnrObj*> objects_;

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 
 namespace {
 

@@ -8,8 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "IPlatformTest.h"
-#include "LayerPrivate.h"
+#include "IFrameWindow.h"
+#include "IMessageBox.h"
+#include "IWindow.h"
+#include "TestSeam.h"
+#include "WindowTracker.h"
+#include "ApplicationPrivate.h"
+#include "KeyFilter.h"
 
 namespace {
 
@@ -63,8 +68,8 @@ ICurrentApplication& ICurrentApplication::run() {
 }
 
 void ICurrentApplication::exit(int code) {
-  if (IPlatformTest::hasExitHandler()) {
-    IPlatformTest::callExitHandler(code);
+  if (layer::TestSeam::exit) {
+    layer::TestSeam::exit(code);
     if (running_) QApplication::exit(code);
     return;
   }
@@ -100,3 +105,16 @@ void ICurrentApplication::ownerlessFrameDestroyed() {
   if (ownerlessFrames_ > 0) --ownerlessFrames_;
   if (ownerlessFrames_ == 0 && running_) QApplication::exit(0);
 }
+
+namespace layer {
+
+void ensureApplication() {
+  if (!QApplication::instance()) ICurrentApplication::current().setArgs(0, nullptr);
+}
+
+void reportFailure(const IWindow* window, const char* text) {
+  IWindow* frame = window && isLiveWindow(window) ? window->frameWindow() : nullptr;
+  IMessageBox(frame).show(text, IMessageBox::information, 0);
+}
+
+}  // namespace layer

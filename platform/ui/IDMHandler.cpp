@@ -13,11 +13,12 @@
 
 #include "DragItemProviderBase.h"
 #include "ICnrCtl.h"
-#include "ICnrView.h"
+#include "ContainerView.h"
 #include "ICurrentApplication.h"
 #include "IDMCnrItem.h"
 #include "IDMTargetDropEvent.h"
-#include "LayerPrivate.h"
+#include "Conversions.h"
+#include "WindowTracker.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void IDMHandler::enableDragFrom(ICnrCtl* container, bool enable) {
 void IDMHandler::enableDropOn(ICnrCtl* container, bool enable) {
   if (!container) return;
   container->dropTarget_ = enable;
-  if (ICnrView* view = container->view()) {
+  if (ContainerView* view = container->view()) {
     view->setAcceptDrops(enable);
     view->viewport()->setAcceptDrops(enable);
   }
@@ -202,7 +203,7 @@ int IDMHandler::performDrop(ICnrCtl* source, ICnrObj* object, ICnrCtl* target,
 }
 
 void IDMHandler::startDrag(ICnrCtl* source, ICnrObj* object) {
-  ICnrView* view = source ? source->view() : nullptr;
+  ContainerView* view = source ? source->view() : nullptr;
   if (!view) return;
   std::vector<IDMItem::Handle> items = sourceItems(source, object);
   if (items.empty()) return;
@@ -220,7 +221,7 @@ void IDMHandler::startDrag(ICnrCtl* source, ICnrObj* object) {
   const QPixmap picture = dragPicture(source, object, current.items.size());
   drag->setPixmap(picture);
   drag->setHotSpot(QPoint(-12, picture.height() / 2));
-  QPointer<ICnrView> guard = view;
+  QPointer<ContainerView> guard = view;
   const quint64 number = current.number;
   drag->exec(Qt::MoveAction, Qt::MoveAction);
   if (session().number == number) session() = DragSession{};

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "LayerPrivate.h"
+#include "Conversions.h"
 
 namespace {
 IEntryField::Style& defaultEntryStyle() {

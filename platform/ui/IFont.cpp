@@ -11,7 +11,8 @@
 #include <cctype>
 
 #include "IWindow.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 
 namespace {
 

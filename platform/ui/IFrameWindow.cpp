@@ -19,7 +19,9 @@
 #include "IMenuBar.h"
 #include "IResources.h"
 #include "FrameWidget.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
+#include "WindowTracker.h"
 
 namespace {
 

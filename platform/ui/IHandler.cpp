@@ -7,7 +7,9 @@
 #include "IFrameWindow.h"
 #include "IWindow.h"
 #include "KeyboardEventHandlerBase.h"
-#include "LayerPrivate.h"
+#include "CommandRouting.h"
+#include "KeyFilter.h"
+#include "WindowTracker.h"
 
 IHandler::~IHandler() {
   for (IWindow* window : windows_) {
@@ -74,3 +76,19 @@ bool KeyboardEventHandlerBase::key(IKeyboardEvent& event) {
 
 bool KeyboardEventHandlerBase::virtualKeyPress(IKeyboardEvent&) { return false; }
 bool KeyboardEventHandlerBase::characterKeyPress(IKeyboardEvent&) { return false; }
+
+namespace layer {
+
+void sendCommand(IWindow* source, IWindow* firstReceiver, unsigned long id,
+                 ICommandEvent::Source kind) {
+  IWindow* window = firstReceiver;
+  while (window && isLiveWindow(window)) {
+    const bool isFrame = window->isFrameWindow();
+    ICommandEvent event(window, id, kind, kind == ICommandEvent::pushButton ? source : nullptr);
+    if (window->dispatch(event)) return;
+    if (!isLiveWindow(window) || isFrame) return;
+    window = window->owner() ? window->owner() : window->parent();
+  }
+}
+
+}  // namespace layer

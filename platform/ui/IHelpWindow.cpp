@@ -16,12 +16,15 @@
 #include "IHelpEvent.h"
 #include "IHelpHandler.h"
 #include "IHelpLibraries.h"
-#include "IHelpViewer.h"
+#include "HelpViewer.h"
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "ContainerAccess.h"
+#include "Conversions.h"
+#include "WindowTracker.h"
 
 struct IHelpWindow::Viewer {
-  QPointer<IHelpViewer> widget;
+  QPointer<HelpViewer> widget;
 };
 
 namespace {
@@ -91,13 +94,13 @@ public:
     IWindow* window = IWindow::windowAt(widget);
     if (!window || !IHelpWindow::helpWindowFor(window)) {
       if (auto* container = dynamic_cast<ICnrCtl*>(window)) {
-        container->helpRequested();
+        ContainerAccess::helpRequested(*container);
         return true;
       }
       return false;
     }
     if (auto* container = dynamic_cast<ICnrCtl*>(window)) {
-      container->helpRequested();
+      ContainerAccess::helpRequested(*container);
     } else {
       IHelpWindow::showContextHelpFor(window);
     }
@@ -182,12 +185,12 @@ IHelpWindow& IHelpWindow::setCoverPageSize(const IRectangle& rect) {
   return *this;
 }
 
-IHelpViewer* IHelpWindow::viewer() const { return viewer_->widget.data(); }
+HelpViewer* IHelpWindow::viewer() const { return viewer_->widget.data(); }
 
-IHelpViewer* IHelpWindow::ensureViewer() {
+HelpViewer* IHelpWindow::ensureViewer() {
   if (viewer_->widget) return viewer_->widget;
   QWidget* parent = (frame_ && layer::isLiveWindow(frame_)) ? frame_->widget() : nullptr;
-  auto* viewer = new IHelpViewer(libraries_.get(), parent);
+  auto* viewer = new HelpViewer(libraries_.get(), parent);
   viewer->setWindowFlag(Qt::Window, true);
   viewer->setAttribute(Qt::WA_DeleteOnClose, false);
   viewer->setWindowTitle(layer::toQt(title_));
@@ -211,7 +214,7 @@ IHelpViewer* IHelpWindow::ensureViewer() {
 }
 
 void IHelpWindow::showViewer() {
-  IHelpViewer* viewer = ensureViewer();
+  HelpViewer* viewer = ensureViewer();
   viewer->show();
   viewer->raise();
   viewer->activateWindow();
@@ -259,7 +262,7 @@ IHelpWindow& IHelpWindow::show(HelpType type) {
 
 IHelpWindow& IHelpWindow::show(const IResourceId& panel) {
   showViewer();
-  IHelpViewer* viewer = viewer_->widget;
+  HelpViewer* viewer = viewer_->widget;
   if (viewer->currentPanel() != panel.id() || panel.id() == 0) viewer->showPanel(panel.id());
   return *this;
 }

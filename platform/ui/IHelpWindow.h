@@ -24,7 +24,7 @@
 
 class IFrameWindow;
 class IHelpLibraries;
-class IHelpViewer;
+class HelpViewer;
 class IWindow;
 class QWidget;
 
@@ -75,7 +75,7 @@ public:
   // The libraries in search order.
   std::string libraries() const;
   // The viewer, null until help is first shown (and after the frame is gone).
-  IHelpViewer* viewer() const;
+  HelpViewer* viewer() const;
   // The panel on show, 0 when none (nothing shown, contents or a message).
   unsigned long shownPanel() const;
   // The extended-help panel of the frame in the help table, 0 without one.
@@ -94,7 +94,7 @@ public:
 
 private:
   void build(unsigned long table, IFrameWindow* frame);
-  IHelpViewer* ensureViewer();
+  HelpViewer* ensureViewer();
   void showViewer();
 
   unsigned long table_ = 0;

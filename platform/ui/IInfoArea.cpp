@@ -5,7 +5,8 @@
 #include "IFont.h"
 #include "IFrameWindow.h"
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 
 IInfoArea::IInfoArea(IFrameWindow* frame) : frame_(frame) {
   layer::ensureApplication();

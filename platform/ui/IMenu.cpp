@@ -9,7 +9,8 @@
 
 #include "IException.h"
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "CommandRouting.h"
+#include "Conversions.h"
 #include "MenuWidget.h"
 
 namespace {

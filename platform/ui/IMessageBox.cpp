@@ -6,8 +6,10 @@
 #include <string>
 
 #include "IFrameWindow.h"
-#include "IPlatformTest.h"
-#include "LayerPrivate.h"
+#include "TestSeam.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
+#include "WindowTracker.h"
 
 namespace {
 std::string titleOf(IWindow* owner) {
@@ -30,8 +32,8 @@ const char* IMessageBox::title() const {
 IMessageBox::Response IMessageBox::show(const char* text, unsigned long severity, unsigned long) {
   const std::string title = titleOf(owner_);
   const std::string body = text ? text : "";
-  if (IPlatformTest::isMessageBoxSeamOn()) {
-    return static_cast<Response>(IPlatformTest::messageBoxShown(title, body, severity));
+  if (layer::TestSeam::messageBox) {
+    return static_cast<Response>(layer::TestSeam::messageBox(title, body, severity));
   }
   layer::ensureApplication();
   QWidget* parent = owner_ && layer::isLiveWindow(owner_) && owner_->isValid()

@@ -6,7 +6,6 @@
 
 #include "CanvasLayouts.h"
 #include "IException.h"
-#include "LayerPrivate.h"
 
 namespace {
 IMultiCellCanvas::Style& defaultCellStyle() {

@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "INotebookWidget.h"
-#include "LayerPrivate.h"
+#include "NotebookWidget.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 
 namespace {
 INotebook::Style& defaultStyle() {
@@ -32,7 +33,7 @@ INotebook::INotebook(unsigned long id, IWindow* parent, IWindow* owner, const IR
                      const Style& style)
     : style_(style) {
   layer::ensureApplication();
-  auto* notebook = new INotebookWidget;
+  auto* notebook = new NotebookWidget;
   if (style.contains(majorTabsRight)) notebook->setTabPosition(QTabWidget::East);
   notebook->notebookTabBar()->setTextAlignment(
       horizontalAlignment(style, tabTextLeft, tabTextCenter, tabTextRight) | Qt::AlignVCenter);
@@ -42,8 +43,8 @@ INotebook::INotebook(unsigned long id, IWindow* parent, IWindow* owner, const IR
   if (!style.contains(IWindow::visible)) notebook->hide();
 }
 
-INotebookWidget* INotebook::notebookWidget() const {
-  return static_cast<INotebookWidget*>(widget());
+NotebookWidget* INotebook::notebookWidget() const {
+  return static_cast<NotebookWidget*>(widget());
 }
 
 int INotebook::indexOf(const IPageHandle& page) const {
@@ -54,7 +55,7 @@ int INotebook::indexOf(const IPageHandle& page) const {
 }
 
 IPageHandle INotebook::addLastPage(const PageSettings& settings, IWindow* window) {
-  INotebookWidget* notebook = notebookWidget();
+  NotebookWidget* notebook = notebookWidget();
   if (!notebook) return IPageHandle();
   auto* container = new QWidget;
   auto* layout = new QVBoxLayout(container);

@@ -10,7 +10,7 @@
 #include "IString.h"
 #include "IWindow.h"
 
-class INotebookWidget;
+class NotebookWidget;
 class QLabel;
 
 class IPageHandle {
@@ -122,7 +122,7 @@ private:
     QLabel* status;
   };
   int indexOf(const IPageHandle& page) const;
-  INotebookWidget* notebookWidget() const;
+  NotebookWidget* notebookWidget() const;
 
   Style style_;
   std::vector<Page> pages_;

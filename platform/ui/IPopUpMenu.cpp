@@ -7,7 +7,9 @@
 
 #include "ICurrentApplication.h"
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
+#include "WindowTracker.h"
 #include "MenuWidget.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "IProgressIndicator.h"
 
-#include "IProgressIndicatorScale.h"
-#include "LayerPrivate.h"
+#include "IndicatorScale.h"
+#include "ApplicationPrivate.h"
+#include "CanvasLayouts.h"
+#include "Conversions.h"
 
 namespace {
 IProgressIndicator::Style& defaultStyle() {
@@ -18,14 +20,14 @@ IProgressIndicator::IProgressIndicator(unsigned long id, IWindow* parent, IWindo
                                        const IRectangle& rect, unsigned long numberOfTicks,
                                        unsigned long tickSpacing, const Style& style) {
   layer::ensureApplication();
-  auto* scale = new IProgressIndicatorScale(numberOfTicks, tickSpacing);
+  auto* scale = new IndicatorScale(numberOfTicks, tickSpacing);
   initialize(scale, id, parent, owner);
   if (!rect.isEmpty()) moveSizeTo(rect);
   if (!style.contains(IWindow::visible)) scale->hide();
 }
 
-IProgressIndicatorScale* IProgressIndicator::scale() const {
-  return static_cast<IProgressIndicatorScale*>(widget());
+IndicatorScale* IProgressIndicator::scale() const {
+  return static_cast<IndicatorScale*>(widget());
 }
 
 unsigned long IProgressIndicator::numberOfTicks() const {

@@ -1,14 +1,14 @@
 #pragma once
 // A progress indicator: a read-only horizontal scale with a number of
 // ticks, tick texts and an arm that the program moves to a tick or to a
-// pixel (IProgressIndicatorScale draws it). The arm range, the number of
+// pixel (IndicatorScale draws it). The arm range, the number of
 // pixel positions the arm can take, depends on the laid-out width: asking
 // for it lays the window out first.
 
 #include "IString.h"
 #include "IWindow.h"
 
-class IProgressIndicatorScale;
+class IndicatorScale;
 
 class IProgressIndicator : public IWindow {
 public:
@@ -43,5 +43,5 @@ public:
   // The pixel of a tick.
   unsigned long tickPosition(unsigned long tick) const;
 
-  IProgressIndicatorScale* scale() const;
+  IndicatorScale* scale() const;
 };

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "CommandRouting.h"
+#include "Conversions.h"
 
 namespace {
 IPushButton::Style& defaultButtonStyle() {

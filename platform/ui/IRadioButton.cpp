@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "LayerPrivate.h"
+#include "Conversions.h"
 
 namespace {
 IRadioButton::Style& defaultRadioStyle() {

@@ -7,7 +7,8 @@
 #include <QPixmap>
 
 #include "IException.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 
 namespace {
 

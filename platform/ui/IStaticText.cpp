@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "IResources.h"
-#include "LayerPrivate.h"
+#include "Conversions.h"
 
 namespace {
 IStaticText::Style& defaultTextStyle() {

@@ -16,7 +16,8 @@
 #include "IFrameEvent.h"
 #include "IFrameWindow.h"
 #include "IHandler.h"
-#include "LayerPrivate.h"
+#include "ApplicationPrivate.h"
+#include "Conversions.h"
 #include "WindowTracker.h"
 
 namespace {

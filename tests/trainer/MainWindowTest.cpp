@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "IHelpViewer.h"
+#include "HelpViewer.h"
 #include "IMenuBar.h"
 #include "IMessageBox.h"
 #include "ResourceTables.h"
@@ -23,7 +23,7 @@ TEST_F(CloseRoad, ExitWithCancelChangesNothingButClosesAWordList) {
   program.pressContinue();
   program.putCursorOn(3);
   ASSERT_TRUE(program.choose(5380));
-  QPointer<IHelpViewer> wordList = program.main().helpWindow->viewer();
+  QPointer<HelpViewer> wordList = program.main().helpWindow->viewer();
   ASSERT_TRUE(wordList && wordList->isVisible());
 
   IPlatformTest::answerNextMessageBox(IMessageBox::cancel);
@@ -161,7 +161,7 @@ TEST_F(RangeMenu, OverEmptySpaceNoMenuIsShown) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   program.putCursorOn(5);
-  EXPECT_FALSE(program.main().rangeContainer.menuRequested(nullptr, IPoint(900, 100)));
+  EXPECT_FALSE(IPlatformTest::requestContainerMenu(program.main().rangeContainer, nullptr, IPoint(900, 100)));
   EXPECT_FALSE(IPlatformTest::isPopUpMenuOpen());
   EXPECT_EQ(program.cursoredRange(), program.range(5));
 }
@@ -170,7 +170,7 @@ TEST_F(RangeMenu, OverARangeItMovesTheCursorAndOffersSixCommands) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   ICnrCtl& container = program.main().rangeContainer;
-  ASSERT_TRUE(container.menuRequested(program.range(9), IPoint(300, 300)));
+  ASSERT_TRUE(IPlatformTest::requestContainerMenu(container, program.range(9), IPoint(300, 300)));
   ASSERT_TRUE(IPlatformTest::isPopUpMenuOpen());
   EXPECT_EQ(program.cursoredRange(), program.range(9));
   EXPECT_TRUE(container.hasSourceEmphasis(program.range(9)));
@@ -188,7 +188,7 @@ TEST_F(RangeMenu, WhileTheUserSelectionIsOpenEveryItemIsDisabled) {
   Program program;  // first start opens the user selection window
   program.pressContinue();
   ASSERT_NE(program.userSelection(), nullptr);
-  ASSERT_TRUE(program.main().rangeContainer.menuRequested(program.range(2), IPoint(300, 300)));
+  ASSERT_TRUE(IPlatformTest::requestContainerMenu(program.main().rangeContainer, program.range(2), IPoint(300, 300)));
   IPopUpMenu* menu = IPopUpMenu::openMenu();
   ASSERT_NE(menu, nullptr);
   for (unsigned long id : rangeMenuItems) EXPECT_FALSE(menu->isItemEnabled(id)) << id;
@@ -224,7 +224,7 @@ TEST_F(WordList, LibraryListTitleAndPanelForRanges0_8_9_52) {
     EXPECT_EQ(main.helpWindow->helpTable(), 6145u);
     EXPECT_EQ(main.helpWindow->coverPage(), IRectangle(IPoint(0, 0), ISize(1024, 768)));
     EXPECT_TRUE(main.helpWindow->isVisible());
-    IHelpViewer* viewer = main.helpWindow->viewer();
+    HelpViewer* viewer = main.helpWindow->viewer();
     ASSERT_NE(viewer, nullptr);
     if (!c.missingLibrary) {
       EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
@@ -245,7 +245,7 @@ TEST_F(WordList, OpeningARangeShowsTheWordListOfTheCursoredRange) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   program.putCursorOn(0);
-  program.main().rangeContainer.openRequested(program.range(0));
+  IPlatformTest::openContainerObject(program.main().rangeContainer, program.range(0));
   IPlatformTest::processPostedRequests();
   EXPECT_EQ(program.main().wordListShown, 1);
   EXPECT_EQ(program.main().helpWindow->shownPanel(), 100u);
@@ -274,7 +274,7 @@ TEST_F(WordList, KeysHelpShowsTheWordListUntilTheNextCommandThenAbout) {
 
   program.putCursorOn(0);
   ASSERT_TRUE(program.choose(5380));
-  QPointer<IHelpViewer> wordList = main.helpWindow->viewer();
+  QPointer<HelpViewer> wordList = main.helpWindow->viewer();
   main.helpWindow->show(IHelpWindow::keys);
   EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
 
@@ -295,7 +295,7 @@ TEST_F(WordList, GeneralHelpContentsAndF1InTheContainer) {
   ASSERT_TRUE(program.choose(5442));
   EXPECT_TRUE(main.helpWindow->isVisible());
   EXPECT_EQ(main.helpWindow->shownPanel(), 0u);  // the contents page
-  main.rangeContainer.helpRequested();
+  IPlatformTest::requestContainerHelp(main.rangeContainer);
   EXPECT_EQ(main.helpWindow->shownPanel(), 50u);
   EXPECT_EQ(main.helpWindow->subtablePanel(5442), 51u);
   EXPECT_EQ(main.helpWindow->subtablePanel(5385), 80u);

@@ -1,0 +1,18 @@
+#pragma once
+// How a command travels from the control it comes from to a handler.
+#ifndef LEXOMIRE_UI_INTERNALS
+#error "a header of the window layer's private side: the program uses the public headers only"
+#endif
+
+#include "ICommandEvent.h"
+
+class IWindow;
+
+namespace layer {
+
+// Sends the command from the control (a push button, a menu) to its owner,
+// and on up the owner chain to the first frame, until a handler answers true.
+void sendCommand(IWindow* source, IWindow* firstReceiver, unsigned long id,
+                 ICommandEvent::Source kind);
+
+}  // namespace layer

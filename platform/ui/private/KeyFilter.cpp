@@ -1,0 +1,93 @@
+#include "KeyFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "IKeyboardEvent.h"
+#include "IWindow.h"
+
+namespace {
+
+IKeyboardEvent::VirtualKey virtualKeyOf(const QKeyEvent& e) {
+  using K = IKeyboardEvent;
+  const int key = e.key();
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<K::VirtualKey>(K::f1 + (key - Qt::Key_F1));
+  switch (key) {
+    case Qt::Key_Tab: return (e.modifiers() & Qt::ShiftModifier) ? K::backTab : K::tab;
+    case Qt::Key_Backtab: return K::backTab;
+    case Qt::Key_Backspace: return K::backSpace;
+    case Qt::Key_Enter: return K::enter;
+    case Qt::Key_Return: return (e.modifiers() & Qt::KeypadModifier) ? K::enter : K::newLine;
+    case Qt::Key_Escape: return K::esc;
+    case Qt::Key_Insert: return K::insert;
+    case Qt::Key_Delete: return K::deleteKey;
+    case Qt::Key_Home: return K::home;
+    case Qt::Key_End: return K::end;
+    case Qt::Key_PageUp: return K::pageUp;
+    case Qt::Key_PageDown: return K::pageDown;
+    case Qt::Key_Left: return K::left;
+    case Qt::Key_Up: return K::up;
+    case Qt::Key_Right: return K::right;
+    case Qt::Key_Down: return K::down;
+    case Qt::Key_Shift: return K::shift;
+    case Qt::Key_Control: return K::ctrl;
+    case Qt::Key_Alt: return K::alt;
+    case Qt::Key_CapsLock: return K::capsLock;
+    case Qt::Key_NumLock: return K::numLock;
+    case Qt::Key_ScrollLock: return K::scrollLock;
+    case Qt::Key_Print: return K::printScreen;
+    case Qt::Key_Pause: return K::pause;
+    default: return K::noVirtualKey;
+  }
+}
+
+bool isEditingKey(IKeyboardEvent::VirtualKey key) {
+  using K = IKeyboardEvent;
+  return key == K::backSpace || key == K::deleteKey || key == K::left || key == K::right ||
+         key == K::home || key == K::end;
+}
+
+class KeyFilter : public QObject {
+public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const IKeyboardEvent::VirtualKey key = virtualKeyOf(*keyEvent);
+    unsigned long character = 0;
+    if (key == IKeyboardEvent::noVirtualKey) {
+      const QString text = keyEvent->text();
+      if (text.isEmpty() || !text[0].isPrint()) return false;
+      character = text[0].unicode();
+    }
+    if (qobject_cast<QLineEdit*>(widget) && isEditingKey(key)) return false;
+    const Qt::KeyboardModifiers mods = keyEvent->modifiers();
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+      if (IWindow* window = IWindow::windowFor(w)) {
+        IKeyboardEvent keyboardEvent(window, key, character, type == QEvent::KeyRelease,
+                                     mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
+                                     mods & Qt::AltModifier);
+        if (window->dispatch(keyboardEvent)) return true;
+        if (window->isFrameWindow()) break;
+      }
+      if (w->isWindow()) break;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void layer::installKeyFilter() {
+  static KeyFilter* filter = nullptr;
+  if (filter || !QApplication::instance()) return;
+  filter = new KeyFilter;
+  filter->setParent(QApplication::instance());
+  QApplication::instance()->installEventFilter(filter);
+}
+
