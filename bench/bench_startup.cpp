@@ -17,6 +17,7 @@
 #include "IntroWindow.h"
 #include "MainWindow.h"
 #include "ResourceTables.h"
+#include "ResourceIds.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ void prepareApplication() {
 void BM_TrainerStartToMainWindow(benchmark::State& state) {
   prepareApplication();
   for (auto _ : state) {
-    auto* mainWindow = new MainWindow(IResourceId(2062), IString("/UBench"));
-    auto* intro = new IntroWindow(IResourceId(2050), mainWindow);
-    IPlatformTest::clickButton(intro, 5888);
+    auto* mainWindow = new MainWindow(IResourceId(WindowId::mainFrame), IString("/UBench"));
+    auto* intro = new IntroWindow(IResourceId(WindowId::introFrame), mainWindow);
+    IPlatformTest::clickButton(intro, ButtonId::introContinue);
     IPlatformTest::processPostedRequests();
     benchmark::DoNotOptimize(mainWindow->isVisible());
 
@@ -60,7 +61,7 @@ BENCHMARK(BM_TrainerStartToMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_BareQtWindowWithIconList(benchmark::State& state) {
   prepareApplication();
-  const QIcon icon = IResources::instance().pointer(2305);
+  const QIcon icon = IResources::instance().pointer(PointerId::level0);
   for (auto _ : state) {
     auto* window = new QWidget;
     auto* layout = new QVBoxLayout(window);

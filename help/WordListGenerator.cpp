@@ -15,16 +15,11 @@
 #include <string>
 
 #include "LibraryProcedure.h"
+#include "WordListLibrary.h"
 
 namespace {
 
 constexpr std::uint32_t wordsPerRange = 75;
-
-std::string libraryFileName(std::uint32_t rangeIndex) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LEXOM%02u.HLP", static_cast<unsigned>(rangeIndex + 1));
-  return name;
-}
 
 void writeWordList(const std::string& folder, std::uint32_t rangeIndex) {
   char libraryName[libraryNameSize];
@@ -35,16 +30,16 @@ void writeWordList(const std::string& folder, std::uint32_t rangeIndex) {
   std::string words[wordsPerRange];
   std::string definitions[wordsPerRange];
   for (std::uint32_t i = 0; i < wordsPerRange; ++i) {
-    char word[31] = {};
-    char definition[71] = {};
+    char word[LEXOMIRE_WORD_BUFFER_SIZE] = {};
+    char definition[LEXOMIRE_DEFINITION_BUFFER_SIZE] = {};
     lookup.address()(rangeIndex, i, word, definition);
     words[i] = word;
     definitions[i] = definition;
   }
 
-  const std::string path = folder + "/" + libraryFileName(rangeIndex);
+  const std::string path = folder + "/" + wordListLibraryName(rangeIndex);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << ":h1 res=100." << words[0] << " - " << words[wordsPerRange - 1] << "\n";
+  out << ":h1 res=" << wordListPanel << "." << words[0] << " - " << words[wordsPerRange - 1] << "\n";
   out << ":p.The " << wordsPerRange << " words of this range with their definitions.\n";
   out << ":dl.\n";
   for (std::uint32_t i = 0; i < wordsPerRange; ++i) {

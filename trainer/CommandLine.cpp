@@ -8,3 +8,5 @@ IString userOptionArgument(const ICurrentApplication& application) {
   }
   return IString();
 }
+
+IString userNameOfOption(const IString& option) { return option.subString(3); }

@@ -7,3 +7,6 @@
 #include "IString.h"
 
 IString userOptionArgument(const ICurrentApplication& application);
+
+// The user name that the option names: the option without its prefix.
+IString userNameOfOption(const IString& option);

@@ -7,55 +7,51 @@
 #include "ISplitCanvas.h"
 #include "IStaticText.h"
 #include "MainWindow.h"
-
-namespace {
-constexpr unsigned long continueId = 5888;
-constexpr unsigned long quitProgramId = 5889;
-}  // namespace
+#include "ResourceIds.h"
 
 IntroWindow::IntroWindow(const IResourceId& frameId, MainWindow* mainWindowToSetUp)
     : IFrameWindow(frameId, IFrameWindow::windowList | IFrameWindow::dialogBorder |
                                 IFrameWindow::dialogBackground | IFrameWindow::titleBar),
       mainWindow(mainWindowToSetUp) {
-  splitCanvas = new ISplitCanvas(2053, this, this, IRectangle(),
+  splitCanvas = new ISplitCanvas(WindowId::introSplitCanvas, this, this, IRectangle(),
                                  ISplitCanvas::visible | ISplitCanvas::horizontal |
                                      ISplitCanvas::noSplitBars);
   setClient(splitCanvas);
   splitCanvas->setAutoDeleteObject();
 
-  titleText = new IStaticText(2054, splitCanvas, splitCanvas);
+  titleText = new IStaticText(WindowId::introTitle, splitCanvas, splitCanvas);
   titleText->setAlignment(IStaticText::centerCenter);
   titleText->setFont(IFont("Times New Roman", 38));
   titleText->setAutoDeleteObject();
-  titleText->setText(IResourceId(4870));
+  titleText->setText(IResourceId(StringId::productName));
 
-  versionText = new IStaticText(2055, splitCanvas, splitCanvas);
+  versionText = new IStaticText(WindowId::introVersion, splitCanvas, splitCanvas);
   versionText->setAlignment(IStaticText::centerCenter);
   versionText->setFont(IFont("Helv", 10));
   versionText->setAutoDeleteObject();
-  versionText->setText(IResourceId(4873));
+  versionText->setText(IResourceId(StringId::version));
 
-  noticeText = new IStaticText(2052, splitCanvas, splitCanvas);
+  noticeText = new IStaticText(WindowId::introNotice, splitCanvas, splitCanvas);
   noticeText->setAlignment(IStaticText::topLeftWrapped);
   noticeText->setAutoDeleteObject();
-  noticeText->setText(IResourceId(4868));
+  noticeText->setText(IResourceId(StringId::notice));
 
   splitCanvas->setChildShare(titleText, 60);
   splitCanvas->setChildShare(versionText, 10);
   splitCanvas->setChildShare(noticeText, 30);
 
-  buttonCanvas = new ISetCanvas(2051, this, this);
+  buttonCanvas = new ISetCanvas(WindowId::introButtonRow, this, this);
   buttonCanvas->setAutoDeleteObject();
   buttonCanvas->setMargin(ISize(40, 40));
   buttonCanvas->setPad(ISize(50, 50));
 
   const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
-  continueButton = new IPushButton(continueId, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+  continueButton = new IPushButton(ButtonId::introContinue, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
   continueButton->setAutoDeleteObject();
-  continueButton->setText(IResourceId(4869));
-  quitButton = new IPushButton(quitProgramId, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+  continueButton->setText(IResourceId(StringId::continueText));
+  quitButton = new IPushButton(ButtonId::introQuitProgram, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
   quitButton->setAutoDeleteObject();
-  quitButton->setText(IResourceId(4871));
+  quitButton->setText(IResourceId(StringId::quitProgram));
 
   addExtension(buttonCanvas, IFrameWindow::belowClient, 82, IFrameWindow::none);
 
@@ -72,13 +68,13 @@ IntroWindow::~IntroWindow() = default;
 
 bool IntroWindow::onCommand(ICommandEvent& event) {
   switch (event.parameter1() & 0xFFFF) {
-    case continueId:
+    case ButtonId::introContinue:
       continued = true;
       hide();
       removeFromWindowList();
       mainWindow->setUp(this);
       break;
-    case quitProgramId:
+    case ButtonId::introQuitProgram:
       ICurrentApplication::current().exit(0);
       break;
     default:

@@ -8,16 +8,13 @@
 #include "IMenuItem.h"
 #include "IProfile.h"
 #include "IStaticText.h"
+#include "CommandLine.h"
 #include "ResourceIds.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
+#include "WordListLibrary.h"
 
 namespace {
-
-constexpr unsigned long infoTextId = 4895;
-constexpr unsigned long helpTitleId = 4878;
-constexpr unsigned long mainHelpTable = 6145;
-constexpr char generalHelpLibrary[] = "LEXTEST.HLP";
 
 constexpr std::array<unsigned long, 8> secondaryWindowItems = {
     MenuId::user,   MenuId::wordList, MenuId::drill,   MenuId::test,
@@ -27,12 +24,11 @@ constexpr std::array<unsigned long, 8> secondaryWindowItems = {
 
 MainWindow::MainWindow(const IResourceId& frameId, const IString& argument)
     : IFrameWindow(frameId, IFrameWindow::defaultStyle() | IFrameWindow::icon),
-      rangeContainer(2049, this, this, IRectangle(), ICnrCtl::currentDefaultStyle(),
+      rangeContainer(WindowId::rangeContainer, this, this, IRectangle(), ICnrCtl::currentDefaultStyle(),
                      ICnrCtl::currentDefaultAttributes()),
       frameHandler(this) {
   if (!argument.isEmpty()) {
-    // The first two characters are the user option's prefix ("/U", "-u", ...).
-    userName = argument.subString(3);
+    userName = userNameOfOption(argument);
   } else {
     IProfile scores(UserRecords::scoresFile);
     if (scores.containsKeyName(UserRecords::lastUser, UserRecords::lastUser)) {
@@ -53,7 +49,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::setUp(IFrameWindow* intro) {
   introWindow = intro;
-  menuBar = new IMenuBar(IResourceId(2062), this);
+  menuBar = new IMenuBar(IResourceId(MenuResourceId::mainMenu), this);
   menuBar->setAutoDeleteObject();  // it goes with the frame
   // The two options keep the Options submenu open when they are chosen.
   for (unsigned long id : {MenuId::cheatMode, MenuId::tabulateResults}) {
@@ -79,7 +75,7 @@ void MainWindow::setUp(IFrameWindow* intro) {
   // The user's last range gets the container cursor. The selection window
   // opens at the very first start only: "User1" without score entries.
   bool askForUser = true;
-  unsigned long lastRange = UserRecords::firstRangeId;
+  unsigned long lastRange = RangeId::first;
   {
     IProfile scores(UserRecords::scoresFile);
     if (scores.containsApplication(userName)) {
@@ -96,8 +92,7 @@ void MainWindow::setUp(IFrameWindow* intro) {
     IProfile levels(UserRecords::levelsFile);
     const bool haveLevels = levels.containsApplication(userName);
     if (haveLevels) levels.setDefaultApplicationName(userName);
-    for (unsigned long rangeId = RangeObject::firstRangeId; rangeId <= RangeObject::lastRangeId;
-         ++rangeId) {
+    for (unsigned long rangeId = RangeId::first; rangeId <= RangeId::last; ++rangeId) {
       const IString key(rangeId);
       long level = 0;
       if (haveLevels && levels.containsKeyName(key)) level = levels.integerWithKey(key);
@@ -129,12 +124,12 @@ void MainWindow::setUp(IFrameWindow* intro) {
 void MainWindow::createInfoArea() {
   infoArea = new IInfoArea(this);
   infoArea->setAutoDeleteObject();  // it goes with the frame
-  infoArea->setDefaultText(IResourceId(infoTextId));
+  infoArea->setDefaultText(IResourceId(StringId::mainInfo));
   setExtensionSize(infoArea, IFont(infoArea).maxCharHeight());
 }
 
 void MainWindow::createStatusLine() {
-  statusLine = new IStaticText(2095, this, this, IRectangle(), IStaticText::currentDefaultStyle());
+  statusLine = new IStaticText(WindowId::statusLine, this, this, IRectangle(), IStaticText::currentDefaultStyle());
   statusLine->setAutoDeleteObject();
   statusLine->setText(IString("Current User: ") + userName);
   addExtension(statusLine, IFrameWindow::aboveClient, IFont(statusLine).maxCharHeight(),
@@ -142,9 +137,9 @@ void MainWindow::createStatusLine() {
 }
 
 void MainWindow::createHelp() {
-  helpWindow = new ProgramHelpWindow(IResourceId(mainHelpTable), this);
+  helpWindow = new ProgramHelpWindow(IResourceId(HelpTableId::main), this);
   helpWindow->addLibraries(generalHelpLibrary);
-  helpWindow->setTitle(IResourceId(helpTitleId));
+  helpWindow->setTitle(IResourceId(StringId::helpTitle));
   helpHandler.handleEventsFor(this);
 }
 
@@ -154,14 +149,14 @@ bool MainWindow::isTabulatingResults() const {
   return menuBar->isItemChecked(MenuId::tabulateResults);
 }
 
-void MainWindow::restoreInfoText() { infoArea->setDefaultText(IResourceId(infoTextId)); }
+void MainWindow::restoreInfoText() { infoArea->setDefaultText(IResourceId(StringId::mainInfo)); }
 
 void MainWindow::rebuildHelpWindow() {
   delete helpWindow;
   helpWindow = nullptr;
   wordListShown = 0;
-  helpWindow = new ProgramHelpWindow(IResourceId(mainHelpTable), this);
-  helpWindow->setTitle(IResourceId(helpTitleId));
+  helpWindow = new ProgramHelpWindow(IResourceId(HelpTableId::main), this);
+  helpWindow->setTitle(IResourceId(StringId::helpTitle));
   helpWindow->addLibraries(generalHelpLibrary);
   rangeCnrHandler.setHelpWindow(helpWindow);
 }
@@ -176,35 +171,28 @@ RangeObject* MainWindow::cursoredRange() {
 std::optional<unsigned long> MainWindow::prepareRangeWindow() {
   RangeObject* range = cursoredRange();
   if (!range) return std::nullopt;
-  unsigned long index = range->rangeId - RangeObject::firstRangeId;
-  if (index > 52) index = 0;
+  unsigned long index = range->rangeId - RangeId::first;
+  if (index >= RangeId::count) index = 0;
   helpWindow->hide();
   return index;
 }
 
-void MainWindow::openDrill(bool /*guessWord*/) {
-  // The drill window of the range opens here.
-  static_cast<void>(prepareRangeWindow());
-}
+void MainWindow::openDrill(bool /*guessWord*/) { static_cast<void>(prepareRangeWindow()); }
 
-void MainWindow::openTest() {
-  // The antonym test window of the range opens here.
-  static_cast<void>(prepareRangeWindow());
-}
+void MainWindow::openTest() { static_cast<void>(prepareRangeWindow()); }
 
 void MainWindow::showWordList() {
   delete helpWindow;
   helpWindow = nullptr;
   RangeObject* range = cursoredRange();
-  if (!range || range->rangeId < RangeObject::firstRangeId || range->rangeId > RangeObject::lastRangeId) {
+  if (!range || range->rangeId < RangeId::first || range->rangeId > RangeId::last) {
     rebuildHelpWindow();
     return;
   }
   wordListShown = 1;
-  IString libraries("LEXOM");
-  if (range->rangeId < 4905) libraries += "0";
-  libraries += IString(range->rangeId - 4895) + ".HLP " + generalHelpLibrary;
-  helpWindow = new ProgramHelpWindow(IResourceId(mainHelpTable), this);
+  const IString libraries =
+      IString(wordListLibraryName(range->rangeId - RangeId::first)) + " " + generalHelpLibrary;
+  helpWindow = new ProgramHelpWindow(IResourceId(HelpTableId::main), this);
   helpWindow->setTitle(IResourceId(range->rangeId));
   helpWindow->setCoverPageSize(IRectangle(IPoint(0, 0), IWindow::desktopWindow()->size()));
   helpWindow->addLibraries(libraries);

@@ -7,11 +7,14 @@
 
 #include <optional>
 
-#include "HelpWindows.h"
+#include "MainHelpHandler.h"
 #include "ICnrCtl.h"
 #include "IFrameWindow.h"
 #include "IString.h"
-#include "MainHandlers.h"
+#include "MainFrameHandler.h"
+#include "ProgramHelpWindow.h"
+#include "RangeCnrHandler.h"
+#include "RangeMenuHandler.h"
 #include "RangeObject.h"
 
 class IInfoArea;

@@ -3,10 +3,12 @@
 #include "ICnrCtl.h"
 #include "IProfile.h"
 #include "MainWindow.h"
+#include "ResourceIds.h"
 #include "UserRecords.h"
 
 unsigned long RangeObject::levelIcon(long level) {
-  return level >= 0 && level <= 2 ? levelIconBase + static_cast<unsigned long>(level) : levelIconBase;
+  return level >= 0 && level <= 2 ? PointerId::levelIcon(static_cast<unsigned long>(level))
+                                   : PointerId::level0;
 }
 
 RangeObject::RangeObject(const IResourceId& icon, const IResourceId& text)
@@ -29,7 +31,7 @@ RangeLevelUpdater::RangeLevelUpdater(MainWindow* mainWindow, unsigned long range
 bool RangeLevelUpdater::applyTo(ICnrObj* object) {
   auto* range = static_cast<RangeObject*>(object);
   IProfile levels(UserRecords::levelsFile);
-  unsigned long icon = RangeObject::levelIconBase;
+  unsigned long icon = PointerId::level0;
   const IString key(range->rangeId);
   if (levels.containsApplication(*userName) && levels.containsKeyName(key, *userName)) {
     icon = RangeObject::levelIcon(levels.integerWithKey(key, *userName));

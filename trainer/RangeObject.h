@@ -12,13 +12,6 @@ class MainWindow;
 
 class RangeObject : public ICnrObj {
 public:
-  // Range ids: 4896 + range index, also the string id of the range's label.
-  static constexpr unsigned long firstRangeId = 4896;
-  static constexpr unsigned long lastRangeId = 4948;
-  // Pointer ids of the level icons: not mastered, mastered in the drill,
-  // tested.
-  static constexpr unsigned long levelIconBase = 2305;
-
   // The icon of a stored level. The program stores only 0, 1 and 2; any
   // other value, which another writer of the file could leave, shows the
   // icon of level 0 and is left as it is in the file.

@@ -10,6 +10,7 @@
 
 #include "IProfile.h"
 #include "IString.h"
+#include "ResourceIds.h"
 
 namespace UserRecords {
 
@@ -28,7 +29,7 @@ inline constexpr char tabulateKey[] = "Tabulate";
 
 inline constexpr char defaultUser[] = "User1";
 // The id of the first range: the default of "LastRange".
-inline constexpr long firstRangeId = 4896;
+inline constexpr long firstRangeId = RangeId::first;
 
 // The stored integer when the application holds the key, else defaultValue.
 // application nullptr stands for the profile's default application name.

@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr unsigned long okId = 5636;
-constexpr unsigned long cancelId = 5633;
-constexpr unsigned long deleteId = 5638;
-constexpr unsigned long resetId = 5639;
-
 // Sets or clears a check mark from a stored option; an absent key leaves it.
 void applyStoredOption(IMenuBar& menu, const IProfile& scores, const char* key,
                        const IString& user, unsigned long itemId) {
@@ -35,12 +30,12 @@ void applyStoredOption(IMenuBar& menu, const IProfile& scores, const char* key,
 }  // namespace
 
 UserSelectionWindow::UserSelectionWindow(IString* currentUserName, MainWindow* main)
-    : IFrameWindow(IResourceId(2093), main), mainWindow(main), userName(currentUserName) {
+    : IFrameWindow(IResourceId(WindowId::userSelectionFrame), main), mainWindow(main), userName(currentUserName) {
   disableMainMenu(*mainWindow);
   moveSizeTo(IRectangle(200, 200, 475, 400));
   handleEventsFor(this);
 
-  nameBox = new IComboBox(2092, this, this, IRectangle(12, 35, 261, 166),
+  nameBox = new IComboBox(WindowId::userNameBox, this, this, IRectangle(12, 35, 261, 166),
                           IComboBox::simpleType | IWindow::visible);
   nameBox->setAutoDeleteObject();
   keyHandler = new UserNameKeyHandler(this);
@@ -48,16 +43,16 @@ UserSelectionWindow::UserSelectionWindow(IString* currentUserName, MainWindow* m
 
   for (const IString& user : UserRecords::listUsers()) nameBox->add(IComboBox::ascending, user);
 
-  buttonCanvas = new ISetCanvas(2048, this, this);
+  buttonCanvas = new ISetCanvas(WindowId::userButtonRow, this, this);
   buttonCanvas->setAutoDeleteObject();
   buttonCanvas->setMargin(ISize(0, 0));
   buttonCanvas->setPad(ISize(0, 0));
   const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
   const std::pair<IPushButton**, std::pair<unsigned long, unsigned long>> buttons[] = {
-      {&okButton, {okId, 4880}},
-      {&cancelButton, {cancelId, 4864}},
-      {&deleteButton, {deleteId, 4874}},
-      {&resetButton, {resetId, 4882}},
+      {&okButton, {ButtonId::userOk, StringId::ok}},
+      {&cancelButton, {ButtonId::userCancel, StringId::cancel}},
+      {&deleteButton, {ButtonId::userDelete, StringId::deleteText}},
+      {&resetButton, {ButtonId::userReset, StringId::reset}},
   };
   for (const auto& [button, ids] : buttons) {
     *button = new IPushButton(ids.first, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
@@ -79,16 +74,16 @@ UserSelectionWindow::~UserSelectionWindow() {
 
 bool UserSelectionWindow::onCommand(ICommandEvent& event) {
   switch (event.parameter1() & 0xFFFF) {
-    case okId:
+    case ButtonId::userOk:
       selectUser();
       return true;
-    case cancelId:
+    case ButtonId::userCancel:
       close();
       return true;
-    case deleteId:
+    case ButtonId::userDelete:
       deleteUser();
       return true;
-    case resetId:
+    case ButtonId::userReset:
       resetScores();
       return true;
     default:
@@ -174,7 +169,7 @@ bool UserSelectionWindow::resetScores() {
     return true;
   }
   UserRecords::resetUserRecords(name, mainWindow->isCheatMode(), mainWindow->isTabulatingResults());
-  if (name == *userName) showLevelsOf(RangeObject::firstRangeId);
+  if (name == *userName) showLevelsOf(RangeId::first);
   return true;
 }
 

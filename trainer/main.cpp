@@ -3,6 +3,7 @@
 // last ownerless window, has been destroyed.
 
 #include "CommandLine.h"
+#include "ResourceIds.h"
 #include "ICurrentApplication.h"
 #include "IException.h"
 #include "IMessageBox.h"
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
   // before any window opens; a missing one is created when it is first needed.
   try {
     UserRecords::checkProfileFiles();
-    MainWindow mainWindow(IResourceId(2062), argument);
-    IntroWindow introWindow(IResourceId(2050), &mainWindow);
+    MainWindow mainWindow(IResourceId(WindowId::mainFrame), argument);
+    IntroWindow introWindow(IResourceId(WindowId::introFrame), &mainWindow);
     application.run();
   } catch (const IException& error) {
     IMessageBox(nullptr).show(error.text(), IMessageBox::information, 0);

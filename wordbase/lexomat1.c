@@ -31,17 +31,17 @@ static int sameText(const char* a, const char* b)
 void set_answers1(uint32_t rangeIndex, uint32_t* answerKey)
 {
   uint32_t i;
-  for (i = 0; i < LEXOMAT1_ANSWER_KEY_LENGTH; ++i)
+  for (i = 0; i < LEXOMIRE_ANSWER_KEY_LENGTH; ++i)
     answerKey[i] = rangeIndex < LEXOMAT1_RANGE_COUNT
                        ? answerKeyTable[rangeIndex * LEXOMAT1_QUESTIONS_PER_RANGE + i]
-                       : LEXOMAT1_NO_ANSWER;
+                       : LEXOMIRE_NO_ANSWER;
 }
 
 void get_test1(uint32_t rangeIndex, uint32_t question, char* item)
 {
   uint32_t k;
   for (k = 0; k < LEXOMAT1_TEXTS_PER_ITEM; ++k) {
-    char* slot = item + k * LEXOMAT1_ITEM_SLOT_SIZE;
+    char* slot = item + k * LEXOMIRE_ITEM_SLOT_SIZE;
     if (rangeIndex < LEXOMAT1_RANGE_COUNT)
       copyText(slot, testItemTable[rangeIndex * LEXOMAT1_TEXTS_PER_RANGE +
                                    question * LEXOMAT1_TEXTS_PER_ITEM + k]);

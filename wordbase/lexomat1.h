@@ -12,21 +12,13 @@
 
 #include <stdint.h>
 
+#include "lexomire_module.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 #define LEXOMAT1_EXPORT __attribute__((visibility("default")))
-
-/* Buffer sizes the callers provide. */
-#define LEXOMAT1_ANSWER_KEY_LENGTH 15u
-#define LEXOMAT1_ITEM_SLOT_SIZE 50u
-#define LEXOMAT1_ITEM_BUFFER_SIZE 300u
-#define LEXOMAT1_WORD_BUFFER_SIZE 31u
-#define LEXOMAT1_DEFINITION_BUFFER_SIZE 71u
-
-/* The answer value for "no valid answer" (a range outside the module). */
-#define LEXOMAT1_NO_ANSWER 5u
 
 /* Writes the 15 answer key values (0 to 4 for (A) to (E)) of the range. */
 LEXOMAT1_EXPORT void set_answers1(uint32_t rangeIndex, uint32_t* answerKey);

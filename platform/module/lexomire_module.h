@@ -17,6 +17,17 @@ extern "C" {
 #define LEXOMIRE_MODULE_INFO_SYMBOL "lexomire_module_info"
 #define LEXOMIRE_MODULE_ABI_VERSION 1u
 
+/* The buffers a word module's caller provides: the answer key, the test
+   item (six texts in 50-byte slots), a word and a definition. */
+#define LEXOMIRE_ANSWER_KEY_LENGTH 15u
+#define LEXOMIRE_ITEM_SLOT_SIZE 50u
+#define LEXOMIRE_ITEM_BUFFER_SIZE 300u
+#define LEXOMIRE_WORD_BUFFER_SIZE 31u
+#define LEXOMIRE_DEFINITION_BUFFER_SIZE 71u
+
+/* The answer value for "no valid answer" (a range outside the module). */
+#define LEXOMIRE_NO_ANSWER 5u
+
 typedef void (*LexomireEntry)(void);
 
 typedef struct LexomireModuleExport {

@@ -36,8 +36,8 @@ TEST(LibraryProcedure, BindingHoldsTheLibraryUntilItEnds) {
   {
     LibraryProcedure<LookupWordProcedure> binding(5, "LEXOMAT1");
     EXPECT_TRUE(moduleIsLoaded("LEXOMAT1"));
-    char word[31] = {};
-    char definition[71] = {};
+    char word[LEXOMIRE_WORD_BUFFER_SIZE] = {};
+    char definition[LEXOMIRE_DEFINITION_BUFFER_SIZE] = {};
     binding.address()(2, 74, word, definition);
     EXPECT_STREQ(word, "antecede");
   }
@@ -51,8 +51,8 @@ TEST(LibraryProcedure, BindingOutlivesItsNameBuffer) {
                                                 name.get());
   std::memset(name.get(), 'x', libraryNameSize);
   name.reset();
-  char word[31] = {};
-  char definition[71] = {};
+  char word[LEXOMIRE_WORD_BUFFER_SIZE] = {};
+  char definition[LEXOMIRE_DEFINITION_BUFFER_SIZE] = {};
   binding.address()(0, 0, word, definition);
   EXPECT_STREQ(word, "abase");
 }
@@ -62,11 +62,11 @@ TEST(LibraryProcedure, BindingOutlivesItsNameBuffer) {
 TEST(LibraryProcedure, TwoBindingsOfOneLibraryAtOnce) {
   auto answerKey = std::make_unique<LibraryProcedure<AnswerKeyProcedure>>(1, "LEXOMAT1");
   auto testItem = std::make_unique<LibraryProcedure<TestItemProcedure>>(3, "LEXOMAT1");
-  char item[300] = {};
+  char item[LEXOMIRE_ITEM_BUFFER_SIZE] = {};
   testItem->address()(0, 0, item);
   EXPECT_STREQ(item, "1. abolish");
   testItem.reset();
-  std::uint32_t key[15] = {};
+  std::uint32_t key[LEXOMIRE_ANSWER_KEY_LENGTH] = {};
   answerKey->address()(0, key);
   EXPECT_EQ(key[0], 1u);
   answerKey.reset();

@@ -12,6 +12,7 @@
 #include "IMessageBox.h"
 #include "ResourceTables.h"
 #include "TrainerFixture.h"
+#include "ResourceIds.h"
 
 namespace trainertest {
 namespace {
@@ -22,12 +23,12 @@ TEST_F(CloseRoad, ExitWithCancelChangesNothingButClosesAWordList) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   program.putCursorOn(3);
-  ASSERT_TRUE(program.choose(5380));
+  ASSERT_TRUE(program.choose(MenuId::wordList));
   QPointer<HelpViewer> wordList = program.main().helpWindow->viewer();
   ASSERT_TRUE(wordList && wordList->isVisible());
 
   IPlatformTest::answerNextMessageBox(IMessageBox::cancel);
-  ASSERT_TRUE(program.choose(5376));
+  ASSERT_TRUE(program.choose(MenuId::exit));
   const auto* box = lastMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text, "Exit Lexomire?");
@@ -46,7 +47,7 @@ TEST_F(CloseRoad, ExitWithEnterStoresLastRangeAndUserAndClosesBothWindows) {
   program.pressContinue();
   program.putCursorOn(52);
   IPlatformTest::answerNextMessageBox(IMessageBox::enter);
-  ASSERT_TRUE(program.choose(5376));
+  ASSERT_TRUE(program.choose(MenuId::exit));
   ASSERT_EQ(IPlatformTest::messageBoxes().size(), 1u);
   EXPECT_EQ(lastMessageBox()->text, "Exit Lexomire?");
   EXPECT_FALSE(program.main().isValid());
@@ -94,7 +95,7 @@ TEST_F(CloseRoad, MessageLoopEndsWhenTheIntroWindowGoes) {
   application.postRequest([&] {
     program.pressContinue();
     IPlatformTest::answerNextMessageBox(IMessageBox::enter);
-    IPlatformTest::chooseMenuItem(program.main().menuBar, 5376);
+    IPlatformTest::chooseMenuItem(program.main().menuBar, MenuId::exit);
   });
   application.run();
   EXPECT_FALSE(application.isRunning());
@@ -109,38 +110,38 @@ TEST_F(Options, TogglesWriteOneThenZeroForTheCurrentUser) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   IMenuBar& menu = *program.main().menuBar;
-  ASSERT_TRUE(program.choose(5410));
-  EXPECT_TRUE(menu.isItemChecked(5410));
+  ASSERT_TRUE(program.choose(MenuId::cheatMode));
+  EXPECT_TRUE(menu.isItemChecked(MenuId::cheatMode));
   EXPECT_EQ(integerOf(scores, "Alice", "Cheat"), 1);
-  ASSERT_TRUE(program.choose(5410));
-  EXPECT_FALSE(menu.isItemChecked(5410));
+  ASSERT_TRUE(program.choose(MenuId::cheatMode));
+  EXPECT_FALSE(menu.isItemChecked(MenuId::cheatMode));
   EXPECT_EQ(integerOf(scores, "Alice", "Cheat"), 0);
 
-  ASSERT_TRUE(program.choose(5411));
-  EXPECT_FALSE(menu.isItemChecked(5411));
+  ASSERT_TRUE(program.choose(MenuId::tabulateResults));
+  EXPECT_FALSE(menu.isItemChecked(MenuId::tabulateResults));
   EXPECT_EQ(integerOf(scores, "Alice", "Tabulate"), 0);
-  ASSERT_TRUE(program.choose(5411));
-  EXPECT_TRUE(menu.isItemChecked(5411));
+  ASSERT_TRUE(program.choose(MenuId::tabulateResults));
+  EXPECT_TRUE(menu.isItemChecked(MenuId::tabulateResults));
   EXPECT_EQ(integerOf(scores, "Alice", "Tabulate"), 1);
   // Choosing them keeps the Options submenu open.
-  EXPECT_TRUE(menu.menuItem(5410).isNoDismiss());
-  EXPECT_TRUE(menu.menuItem(5411).isNoDismiss());
+  EXPECT_TRUE(menu.menuItem(MenuId::cheatMode).isNoDismiss());
+  EXPECT_TRUE(menu.menuItem(MenuId::tabulateResults).isNoDismiss());
 }
 
 TEST_F(Options, UserWithoutApplicationGetsJustTheToggledKey) {
   Program program;  // first start: "User1" has nothing
   program.pressContinue();
-  ASSERT_TRUE(IPlatformTest::clickButton(program.userSelection(), 5633));
+  ASSERT_TRUE(IPlatformTest::clickButton(program.userSelection(), ButtonId::userCancel));
   IPlatformTest::processPostedRequests();
   ASSERT_EQ(program.userSelection(), nullptr);
-  ASSERT_TRUE(program.choose(5410));
+  ASSERT_TRUE(program.choose(MenuId::cheatMode));
   EXPECT_EQ(keysOf(scores, "User1"), std::vector<std::string>{"Cheat"});
   EXPECT_EQ(integerOf(scores, "User1", "Cheat"), 1);
 }
 
 using RangeMenu = TrainerTest;
 
-constexpr unsigned long rangeMenuItems[] = {5380, 5385, 5386, 5392, 5424, 5472};
+constexpr unsigned long rangeMenuItems[] = {MenuId::wordList, MenuId::guessWord, MenuId::guessDefinition, MenuId::test, MenuId::scores, MenuId::mistakes};
 
 // The ids of the main menu that the open pop-up menu holds, and how many
 // items it holds in all.
@@ -175,11 +176,11 @@ TEST_F(RangeMenu, OverARangeItMovesTheCursorAndOffersSixCommands) {
   EXPECT_EQ(program.cursoredRange(), program.range(9));
   EXPECT_TRUE(container.hasSourceEmphasis(program.range(9)));
   int itemCount = 0;
-  EXPECT_EQ(openMenuItems(&itemCount), (std::vector<unsigned long>{5380, 5385, 5386, 5392, 5424, 5472}));
+  EXPECT_EQ(openMenuItems(&itemCount), (std::vector<unsigned long>{MenuId::wordList, MenuId::guessWord, MenuId::guessDefinition, MenuId::test, MenuId::scores, MenuId::mistakes}));
   EXPECT_EQ(itemCount, 6);
   for (unsigned long id : rangeMenuItems) EXPECT_TRUE(IPopUpMenu::openMenu()->isItemEnabled(id)) << id;
   // Its commands reach the main window's handler: Word-List of range 9.
-  ASSERT_TRUE(IPlatformTest::choosePopUpMenuItem(5380));
+  ASSERT_TRUE(IPlatformTest::choosePopUpMenuItem(MenuId::wordList));
   IPlatformTest::processPostedRequests();
   EXPECT_EQ(program.main().helpWindow->libraries(), "LEXOM10.HLP LEXTEST.HLP");
 }
@@ -192,7 +193,7 @@ TEST_F(RangeMenu, WhileTheUserSelectionIsOpenEveryItemIsDisabled) {
   IPopUpMenu* menu = IPopUpMenu::openMenu();
   ASSERT_NE(menu, nullptr);
   for (unsigned long id : rangeMenuItems) EXPECT_FALSE(menu->isItemEnabled(id)) << id;
-  EXPECT_FALSE(IPlatformTest::choosePopUpMenuItem(5380));
+  EXPECT_FALSE(IPlatformTest::choosePopUpMenuItem(MenuId::wordList));
   EXPECT_EQ(program.main().wordListShown, 0);
 }
 
@@ -215,7 +216,7 @@ TEST_F(WordList, LibraryListTitleAndPanelForRanges0_8_9_52) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.libraries);
     program.putCursorOn(c.index);
-    ASSERT_TRUE(program.choose(5380));
+    ASSERT_TRUE(program.choose(MenuId::wordList));
     MainWindow& main = program.main();
     EXPECT_EQ(main.wordListShown, 1);
     ASSERT_NE(main.helpWindow, nullptr);
@@ -256,7 +257,7 @@ TEST_F(WordList, WithoutACursoredRangeTheGeneralHelpIsRebuiltAndNothingShown) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   ASSERT_EQ(program.cursoredRange(), nullptr);
-  ASSERT_TRUE(program.choose(5380));
+  ASSERT_TRUE(program.choose(MenuId::wordList));
   MainWindow& main = program.main();
   EXPECT_EQ(main.wordListShown, 0);
   EXPECT_EQ(main.helpWindow->libraries(), "LEXTEST.HLP");
@@ -269,16 +270,16 @@ TEST_F(WordList, KeysHelpShowsTheWordListUntilTheNextCommandThenAbout) {
   program.pressContinue();
   MainWindow& main = program.main();
   // Before any word list, About shows panel 998.
-  ASSERT_TRUE(program.choose(5443));
+  ASSERT_TRUE(program.choose(MenuId::about));
   EXPECT_EQ(main.helpWindow->shownPanel(), 998u);
 
   program.putCursorOn(0);
-  ASSERT_TRUE(program.choose(5380));
+  ASSERT_TRUE(program.choose(MenuId::wordList));
   QPointer<HelpViewer> wordList = main.helpWindow->viewer();
   main.helpWindow->show(IHelpWindow::keys);
   EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
 
-  ASSERT_TRUE(program.choose(5443));
+  ASSERT_TRUE(program.choose(MenuId::about));
   EXPECT_EQ(main.wordListShown, 0);
   EXPECT_EQ(main.helpWindow->shownPanel(), 998u);
   EXPECT_EQ(main.helpWindow->title(), "Help for vocabulary program");
@@ -290,15 +291,15 @@ TEST_F(WordList, GeneralHelpContentsAndF1InTheContainer) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   MainWindow& main = program.main();
-  ASSERT_TRUE(program.choose(5441));
+  ASSERT_TRUE(program.choose(MenuId::generalHelp));
   EXPECT_EQ(main.helpWindow->shownPanel(), 50u);
-  ASSERT_TRUE(program.choose(5442));
+  ASSERT_TRUE(program.choose(MenuId::helpContents));
   EXPECT_TRUE(main.helpWindow->isVisible());
   EXPECT_EQ(main.helpWindow->shownPanel(), 0u);  // the contents page
   IPlatformTest::requestContainerHelp(main.rangeContainer);
   EXPECT_EQ(main.helpWindow->shownPanel(), 50u);
-  EXPECT_EQ(main.helpWindow->subtablePanel(5442), 51u);
-  EXPECT_EQ(main.helpWindow->subtablePanel(5385), 80u);
+  EXPECT_EQ(main.helpWindow->subtablePanel(MenuId::helpContents), 51u);
+  EXPECT_EQ(main.helpWindow->subtablePanel(MenuId::guessWord), 80u);
 }
 
 TEST_F(WordList, DrillAndTestWithoutACursoredRangeOnlyRebuildTheHelp) {
@@ -306,14 +307,14 @@ TEST_F(WordList, DrillAndTestWithoutACursoredRangeOnlyRebuildTheHelp) {
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
   program.putCursorOn(0);
-  ASSERT_TRUE(program.choose(5380));
+  ASSERT_TRUE(program.choose(MenuId::wordList));
   ProgramHelpWindow* wordListHelp = program.main().helpWindow;
   program.main().rangeContainer.setCursor(nullptr);
   for (unsigned long command : {5385ul, 5386ul, 5392ul}) {
     ASSERT_TRUE(program.choose(command)) << command;
     EXPECT_EQ(program.main().wordListShown, 0);
     EXPECT_NE(program.main().helpWindow, wordListHelp);
-    EXPECT_TRUE(program.main().menuBar->isItemEnabled(5380));
+    EXPECT_TRUE(program.main().menuBar->isItemEnabled(MenuId::wordList));
   }
 }
 
@@ -327,24 +328,24 @@ TEST_F(Levels, IconsShowTheStoredLevelsAndOddLevelsShowLevelZero) {
   writeInteger(levels, "Bob", "4897", 2);
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
-  std::vector<unsigned long> expected = allIcons(2305);
-  expected[0] = 2306;
-  expected[4] = 2307;
+  std::vector<unsigned long> expected = allIcons(PointerId::level0);
+  expected[0] = PointerId::level1;
+  expected[4] = PointerId::level2;
   EXPECT_EQ(program.icons(), expected);
   EXPECT_EQ(program.range(4)->iconText(), "arrant - autocracy");
 
   // The updater follows the user name: Bob's levels, cursor on the id given.
   MainWindow& main = program.main();
   main.userName = "Bob";
-  RangeLevelUpdater forBob(&main, 4948);
+  RangeLevelUpdater forBob(&main, RangeId::last);
   EXPECT_TRUE(main.rangeContainer.allObjectsDo(forBob));
-  std::vector<unsigned long> bobs = allIcons(2305);
-  bobs[1] = 2307;
+  std::vector<unsigned long> bobs = allIcons(PointerId::level0);
+  bobs[1] = PointerId::level2;
   EXPECT_EQ(program.icons(), bobs);
   EXPECT_EQ(program.cursoredRange(), program.range(52));
 
   main.userName = "Alice";
-  RangeLevelUpdater forAlice(&main, 4905);
+  RangeLevelUpdater forAlice(&main, RangeId::forIndex(9));
   main.rangeContainer.allObjectsDo(forAlice);
   EXPECT_EQ(program.icons(), expected);
   EXPECT_EQ(program.cursoredRange()->iconText(), "champion - cognition");
@@ -359,15 +360,15 @@ TEST_F(Levels, IconsShowTheStoredLevelsAndOddLevelsShowLevelZero) {
 }
 
 TEST_F(Levels, IconsOfTheThreeLevelsDiffer) {
-  const QImage notMastered = IResources::instance().pointerImage(2305);
-  const QImage drilled = IResources::instance().pointerImage(2306);
-  const QImage tested = IResources::instance().pointerImage(2307);
+  const QImage notMastered = IResources::instance().pointerImage(PointerId::level0);
+  const QImage drilled = IResources::instance().pointerImage(PointerId::level1);
+  const QImage tested = IResources::instance().pointerImage(PointerId::level2);
   ASSERT_FALSE(notMastered.isNull());
   EXPECT_NE(notMastered, drilled);
   EXPECT_NE(drilled, tested);
   EXPECT_NE(notMastered, tested);
-  EXPECT_FALSE(IResources::instance().pointerImage(2062).isNull());
-  EXPECT_FALSE(IResources::instance().pointerImage(2308).isNull());
+  EXPECT_FALSE(IResources::instance().pointerImage(PointerId::programIcon).isNull());
+  EXPECT_FALSE(IResources::instance().pointerImage(PointerId::dropImage).isNull());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "TrainerFixture.h"
+#include "ResourceIds.h"
 
 namespace trainertest {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(Renders, IntroMainAndUserSelectionWindows) {
   program.pressContinue();
   render(&program.main(), "main.png");
 
-  ASSERT_TRUE(program.choose(5409));
+  ASSERT_TRUE(program.choose(MenuId::user));
   ASSERT_NE(program.userSelection(), nullptr);
   render(program.userSelection(), "user-selection.png");
 }

@@ -15,6 +15,7 @@
 #include "IMenuBar.h"
 #include "TrainerFixture.h"
 #include "UserRecords.h"
+#include "ResourceIds.h"
 
 namespace trainertest {
 namespace {
@@ -61,13 +62,13 @@ TEST_F(StartUp, IntroWindowShowsItselfOverTheDesktopWithFocusOnContinue) {
   EXPECT_EQ(intro.title(), "");
   EXPECT_TRUE(intro.isInWindowList());
   EXPECT_EQ(intro.rect(), IRectangle(IPoint(80, 80), ISize(864, 608)));
-  EXPECT_EQ(findChild<IStaticText>(&intro, 2054)->text(), "Lexomire");
-  EXPECT_EQ(findChild<IStaticText>(&intro, 2055)->text(), "for OS/2, Version 1.03");
-  EXPECT_FALSE(findChild<IStaticText>(&intro, 2052)->text().isEmpty());
-  auto* continueButton = findChild<IPushButton>(&intro, 5888);
+  EXPECT_EQ(findChild<IStaticText>(&intro, WindowId::introTitle)->text(), "Lexomire");
+  EXPECT_EQ(findChild<IStaticText>(&intro, WindowId::introVersion)->text(), "for OS/2, Version 1.03");
+  EXPECT_FALSE(findChild<IStaticText>(&intro, WindowId::introNotice)->text().isEmpty());
+  auto* continueButton = findChild<IPushButton>(&intro, ButtonId::introContinue);
   ASSERT_NE(continueButton, nullptr);
   EXPECT_EQ(continueButton->text(), "Continue");
-  EXPECT_EQ(findChild<IPushButton>(&intro, 5889)->text(), "~Quit Program");
+  EXPECT_EQ(findChild<IPushButton>(&intro, ButtonId::introQuitProgram)->text(), "~Quit Program");
   EXPECT_TRUE(continueButton->hasFocus());
   // The main window is built hidden and not set up.
   EXPECT_FALSE(program.main().isVisible());
@@ -88,11 +89,11 @@ TEST_F(StartUp, ContinueSetsUpAndShowsTheMainWindowAndHidesTheIntro) {
   EXPECT_EQ(main.rect(), IRectangle(IPoint(0, 0), ISize(1024, 768)));
   EXPECT_EQ(main.statusLine->text(), "Current User: Alice");
   EXPECT_EQ(main.infoArea->text(), "  4 steps: 1. Select a word range, 2. Word-List, 3. Drill, 4. Test");
-  EXPECT_TRUE(main.menuBar->isItemChecked(5411));
-  EXPECT_FALSE(main.menuBar->isItemChecked(5410));
-  EXPECT_TRUE(main.menuBar->menuItem(5410).isNoDismiss());
-  EXPECT_TRUE(main.menuBar->menuItem(5411).isNoDismiss());
-  for (unsigned long item : {5376, 5380, 5384, 5392, 5409, 5424, 5472, 5408, 5440}) {
+  EXPECT_TRUE(main.menuBar->isItemChecked(MenuId::tabulateResults));
+  EXPECT_FALSE(main.menuBar->isItemChecked(MenuId::cheatMode));
+  EXPECT_TRUE(main.menuBar->menuItem(MenuId::cheatMode).isNoDismiss());
+  EXPECT_TRUE(main.menuBar->menuItem(MenuId::tabulateResults).isNoDismiss());
+  for (unsigned long item : {MenuId::exit, MenuId::wordList, MenuId::drill, MenuId::test, MenuId::user, MenuId::scores, MenuId::mistakes, MenuId::options, MenuId::help}) {
     EXPECT_TRUE(main.menuBar->isItemEnabled(item)) << item;
   }
 
@@ -103,7 +104,7 @@ TEST_F(StartUp, ContinueSetsUpAndShowsTheMainWindowAndHidesTheIntro) {
   EXPECT_EQ(program.range(52)->iconText(), "vindicate - zephyr");
   EXPECT_EQ(program.range(52)->rangeId, 4948u);
   EXPECT_EQ(program.cursoredRange(), program.range(0));
-  EXPECT_EQ(program.icons(), allIcons(2305));
+  EXPECT_EQ(program.icons(), allIcons(PointerId::level0));
 
   // Alice had no entries: her five start-up keys, without "LastRange".
   EXPECT_EQ(program.userSelection(), nullptr);
@@ -132,7 +133,7 @@ TEST_F(StartUp, FirstStartWithoutProfileFilesAsksForTheUser) {
   MainWindow& main = program.main();
   EXPECT_EQ(main.userName, "User1");
   EXPECT_TRUE(main.isVisible());
-  EXPECT_EQ(program.icons(), allIcons(2305));
+  EXPECT_EQ(program.icons(), allIcons(PointerId::level0));
   EXPECT_EQ(program.cursoredRange(), program.range(0));
 
   UserSelectionWindow* selection = program.userSelection();
@@ -140,7 +141,7 @@ TEST_F(StartUp, FirstStartWithoutProfileFilesAsksForTheUser) {
   EXPECT_TRUE(selection->isVisible());
   EXPECT_EQ(selection->title(), "User Selection & Maintenance");
   EXPECT_EQ(selection->owner(), &main);
-  auto* nameBox = findChild<IComboBox>(selection, 2092);
+  auto* nameBox = findChild<IComboBox>(selection, WindowId::userNameBox);
   ASSERT_NE(nameBox, nullptr);
   EXPECT_EQ(nameBox->text(), "User1");
   EXPECT_EQ(nameBox->count(), 0u);
@@ -150,12 +151,12 @@ TEST_F(StartUp, FirstStartWithoutProfileFilesAsksForTheUser) {
 
   // Ok on "User1" gives it its six keys; every range at level 0, cursor on
   // the first range.
-  ASSERT_TRUE(IPlatformTest::clickButton(selection, 5636));
+  ASSERT_TRUE(IPlatformTest::clickButton(selection, ButtonId::userOk));
   IPlatformTest::processPostedRequests();
   EXPECT_EQ(program.userSelection(), nullptr);
   EXPECT_EQ(keysOf(scores, "User1"), sixScoreKeys);
   EXPECT_EQ(integerOf(scores, "User1", "LastRange"), 4896);
-  EXPECT_EQ(program.icons(), allIcons(2305));
+  EXPECT_EQ(program.icons(), allIcons(PointerId::level0));
   EXPECT_EQ(program.cursoredRange(), program.range(0));
 }
 
@@ -171,7 +172,7 @@ TEST_F(StartUp, EnterOnTheFocusedContinueButtonPressesIt) {
     SCOPED_TRACE(key);
     WorkingFolder own;
     Program program;
-    auto* continueButton = findChild<IPushButton>(&program.intro(), 5888);
+    auto* continueButton = findChild<IPushButton>(&program.intro(), ButtonId::introContinue);
     ASSERT_TRUE(continueButton && continueButton->hasFocus());
     IPlatformTest::sendKey(continueButton, key);
     IPlatformTest::processPostedRequests();
@@ -191,8 +192,8 @@ TEST_F(StartUp, LastUserChoosesTheUserAndItsLastRange) {
   EXPECT_EQ(program.userSelection(), nullptr);
   // The set-up starts with its own check marks; the stored options are the
   // user selection window's to apply.
-  EXPECT_FALSE(program.main().menuBar->isItemChecked(5410));
-  EXPECT_TRUE(program.main().menuBar->isItemChecked(5411));
+  EXPECT_FALSE(program.main().menuBar->isItemChecked(MenuId::cheatMode));
+  EXPECT_TRUE(program.main().menuBar->isItemChecked(MenuId::tabulateResults));
   EXPECT_EQ(keysOf(scores, "Dora"), sixScoreKeys);
 }
 
@@ -227,7 +228,7 @@ TEST_F(StartUp, QuitProgramEndsAtOnceWithCodeZeroAndWritesNothing) {
     ++exits;
   });
   Program program({"LEXOM00", "/UAlice"});
-  ASSERT_TRUE(IPlatformTest::clickButton(&program.intro(), 5889));
+  ASSERT_TRUE(IPlatformTest::clickButton(&program.intro(), ButtonId::introQuitProgram));
   IPlatformTest::processPostedRequests();
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(exitCode, 0);
@@ -254,7 +255,7 @@ TEST_F(StartUp, CloseRequestToTheIntroBeforeContinueEndsLikeQuitProgram) {
 TEST_F(StartUp, CommandOtherThanTheButtonsChangesNothing) {
   Program program;
   // The help window's About id means nothing to the intro window.
-  ICommandEvent event(&program.intro(), 5443, ICommandEvent::menu);
+  ICommandEvent event(&program.intro(), MenuId::about, ICommandEvent::menu);
   EXPECT_FALSE(program.intro().dispatch(event));
   EXPECT_TRUE(program.intro().isVisible());
   EXPECT_FALSE(program.main().isVisible());

@@ -27,6 +27,7 @@
 #include "MainWindow.h"
 #include "RangeObject.h"
 #include "UserSelectionWindow.h"
+#include "ResourceIds.h"
 
 // Readable failure messages for the layer's value types.
 inline void PrintTo(const IString& text, std::ostream* out) { *out << '"' << text.str() << '"'; }
@@ -106,8 +107,8 @@ public:
     ICurrentApplication& application = ICurrentApplication::current();
     application.setArgs(static_cast<int>(argv.size()), argv.data());
     argument_ = userOptionArgument(application);
-    main_ = std::make_unique<MainWindow>(IResourceId(2062), argument_);
-    intro_ = std::make_unique<IntroWindow>(IResourceId(2050), main_.get());
+    main_ = std::make_unique<MainWindow>(IResourceId(WindowId::mainFrame), argument_);
+    intro_ = std::make_unique<IntroWindow>(IResourceId(WindowId::introFrame), main_.get());
   }
   ~Program() {
     if (IPopUpMenu* menu = IPopUpMenu::openMenu()) menu->widget()->close();
@@ -125,7 +126,7 @@ public:
 
   // Continue in the intro window: the main window is set up and shown.
   void pressContinue() {
-    ASSERT_TRUE(IPlatformTest::clickButton(intro_.get(), 5888));
+    ASSERT_TRUE(IPlatformTest::clickButton(intro_.get(), ButtonId::introContinue));
     IPlatformTest::processPostedRequests();
   }
   bool choose(unsigned long itemId) {
@@ -151,7 +152,7 @@ public:
     return shown;
   }
 
-  UserSelectionWindow* userSelection() { return findTopLevel<UserSelectionWindow>(2093); }
+  UserSelectionWindow* userSelection() { return findTopLevel<UserSelectionWindow>(WindowId::userSelectionFrame); }
 
 private:
   std::vector<std::string> arguments_;

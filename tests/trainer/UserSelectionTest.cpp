@@ -13,15 +13,16 @@
 #include "IPushButton.h"
 #include "IStaticText.h"
 #include "TrainerFixture.h"
+#include "ResourceIds.h"
 
 namespace trainertest {
 namespace {
 
-constexpr unsigned long okButton = 5636;
-constexpr unsigned long cancelButton = 5633;
-constexpr unsigned long deleteButton = 5638;
-constexpr unsigned long resetButton = 5639;
-constexpr unsigned long secondaryItems[] = {5409, 5380, 5384, 5392, 5424, 5472, 5408, 5440};
+constexpr unsigned long okButton = ButtonId::userOk;
+constexpr unsigned long cancelButton = ButtonId::userCancel;
+constexpr unsigned long deleteButton = ButtonId::userDelete;
+constexpr unsigned long resetButton = ButtonId::userReset;
+constexpr unsigned long secondaryItems[] = {MenuId::user, MenuId::wordList, MenuId::drill, MenuId::test, MenuId::scores, MenuId::mistakes, MenuId::options, MenuId::help};
 
 class UserSelection : public TrainerTest {
 protected:
@@ -30,12 +31,12 @@ protected:
     program_ = std::make_unique<Program>(std::vector<std::string>{"LEXOM00", userOption});
     program_->pressContinue();
     EXPECT_EQ(program_->userSelection(), nullptr);
-    EXPECT_TRUE(program_->choose(5409));
+    EXPECT_TRUE(program_->choose(MenuId::user));
     return program_->userSelection();
   }
   Program& program() { return *program_; }
   MainWindow& main() { return program_->main(); }
-  IComboBox* nameBox() { return findChild<IComboBox>(program_->userSelection(), 2092); }
+  IComboBox* nameBox() { return findChild<IComboBox>(program_->userSelection(), WindowId::userNameBox); }
   std::vector<std::string> listed() {
     std::vector<std::string> names;
     IComboBox* box = nameBox();
@@ -53,7 +54,7 @@ protected:
   }
   void expectMainMenuEnabled(bool enabled) {
     for (unsigned long item : secondaryItems) EXPECT_EQ(main().menuBar->isItemEnabled(item), enabled) << item;
-    EXPECT_TRUE(main().menuBar->isItemEnabled(5376));
+    EXPECT_TRUE(main().menuBar->isItemEnabled(MenuId::exit));
   }
 
   // Alice: levels and missed words; Bob: a plain user.
@@ -71,9 +72,9 @@ protected:
 };
 
 std::vector<unsigned long> aliceIcons() {
-  std::vector<unsigned long> icons = allIcons(2305);
-  icons[0] = 2306;
-  icons[4] = 2307;
+  std::vector<unsigned long> icons = allIcons(PointerId::level0);
+  icons[0] = PointerId::level1;
+  icons[4] = PointerId::level2;
   return icons;
 }
 
@@ -99,7 +100,7 @@ TEST_F(UserSelection, OpensWithTheCurrentNameAndTheUsersSortedWithoutLastUser) {
   // The main menu is closed to new actions but for Exit, and open again
   // with the focus on the main window once the window has gone.
   expectMainMenuEnabled(false);
-  EXPECT_FALSE(program().choose(5409));
+  EXPECT_FALSE(program().choose(MenuId::user));
   press(cancelButton, "Carl");
   EXPECT_EQ(program().userSelection(), nullptr);
   expectMainMenuEnabled(true);
@@ -125,9 +126,9 @@ TEST_F(UserSelection, OkOnANewTypedNameMakesItAUserWithSixKeys) {
   EXPECT_EQ(integerOf(scores, "Zoe", "LastRange"), 4896);
   EXPECT_EQ(integerOf(scores, "Zoe", "Cheat"), 0);
   EXPECT_EQ(integerOf(scores, "Zoe", "Tabulate"), 1);
-  EXPECT_FALSE(main().menuBar->isItemChecked(5410));
-  EXPECT_TRUE(main().menuBar->isItemChecked(5411));
-  EXPECT_EQ(program().icons(), allIcons(2305));
+  EXPECT_FALSE(main().menuBar->isItemChecked(MenuId::cheatMode));
+  EXPECT_TRUE(main().menuBar->isItemChecked(MenuId::tabulateResults));
+  EXPECT_EQ(program().icons(), allIcons(PointerId::level0));
   EXPECT_EQ(program().cursoredRange(), program().range(0));
   expectMainMenuEnabled(true);
 }
@@ -139,8 +140,8 @@ TEST_F(UserSelection, OkOnAListedUserTakesItsOptionsLevelsAndLastRange) {
   press(okButton, "Alice");
   EXPECT_EQ(main().userName, "Alice");
   EXPECT_EQ(main().statusLine->text(), "Current User: Alice");
-  EXPECT_TRUE(main().menuBar->isItemChecked(5410));
-  EXPECT_FALSE(main().menuBar->isItemChecked(5411));
+  EXPECT_TRUE(main().menuBar->isItemChecked(MenuId::cheatMode));
+  EXPECT_FALSE(main().menuBar->isItemChecked(MenuId::tabulateResults));
   EXPECT_EQ(program().icons(), aliceIcons());
   EXPECT_EQ(program().cursoredRange(), program().range(52));
   EXPECT_EQ(program().cursoredRange()->iconText(), "vindicate - zephyr");
@@ -247,17 +248,17 @@ TEST_F(UserSelection, DeleteOfTheCurrentUserMakesUser1Current) {
   EXPECT_FALSE(IProfile(levels).containsApplication("Alice"));
   EXPECT_FALSE(IProfile(missed).containsApplication("Alice"));
   EXPECT_EQ(keysOf(scores, "User1"), (std::vector<std::string>{"Tests", "Correct", "Answered", "LastRange"}));
-  std::vector<unsigned long> user1Icons = allIcons(2305);
-  user1Icons[2] = 2306;
+  std::vector<unsigned long> user1Icons = allIcons(PointerId::level0);
+  user1Icons[2] = PointerId::level1;
   EXPECT_EQ(program().icons(), user1Icons);
   EXPECT_EQ(program().cursoredRange(), program().range(0));
   EXPECT_EQ(listed(), std::vector<std::string>{"Bob"});
 
   // User1 has no stored options: choosing it leaves the check marks.
-  main().menuBar->checkItem(5410);
+  main().menuBar->checkItem(MenuId::cheatMode);
   press(okButton, "User1");
-  EXPECT_TRUE(main().menuBar->isItemChecked(5410));
-  EXPECT_TRUE(main().menuBar->isItemChecked(5411));
+  EXPECT_TRUE(main().menuBar->isItemChecked(MenuId::cheatMode));
+  EXPECT_TRUE(main().menuBar->isItemChecked(MenuId::tabulateResults));
 }
 
 TEST_F(UserSelection, DeleteOfUser1WhileCurrentRecreatesItsFourKeys) {
@@ -269,10 +270,10 @@ TEST_F(UserSelection, DeleteOfUser1WhileCurrentRecreatesItsFourKeys) {
   Program start;  // "Last User" names User1, who has entries: no window
   start.pressContinue();
   ASSERT_EQ(start.userSelection(), nullptr);
-  ASSERT_TRUE(start.choose(5409));
+  ASSERT_TRUE(start.choose(MenuId::user));
   UserSelectionWindow* selection = start.userSelection();
   ASSERT_NE(selection, nullptr);
-  auto* box = findChild<IComboBox>(selection, 2092);
+  auto* box = findChild<IComboBox>(selection, WindowId::userNameBox);
   EXPECT_EQ(box->text(), "User1");
   IPlatformTest::answerNextMessageBox(IMessageBox::enter);
   ASSERT_TRUE(IPlatformTest::clickButton(selection, deleteButton));
@@ -286,7 +287,7 @@ TEST_F(UserSelection, DeleteOfUser1WhileCurrentRecreatesItsFourKeys) {
   EXPECT_FALSE(IProfile(missed).containsApplication("User1"));
   EXPECT_EQ(box->count(), 1u);
   EXPECT_EQ(box->itemText(0), "Bob");
-  EXPECT_EQ(start.icons(), allIcons(2305));
+  EXPECT_EQ(start.icons(), allIcons(PointerId::level0));
   EXPECT_EQ(start.cursoredRange(), start.range(0));
   EXPECT_EQ(start.main().statusLine->text(), "Current User: User1");
 }
@@ -294,7 +295,7 @@ TEST_F(UserSelection, DeleteOfUser1WhileCurrentRecreatesItsFourKeys) {
 TEST_F(UserSelection, ResetAsksAndOnEnterClearsTheCurrentUsersRecords) {
   writeAliceAndBob();
   startAndOpen("/UAlice");
-  main().menuBar->uncheckItem(5411);
+  main().menuBar->uncheckItem(MenuId::tabulateResults);
   press(resetButton, "Alice", IMessageBox::cancel);
   const auto* box = lastMessageBox();
   ASSERT_NE(box, nullptr);
@@ -313,7 +314,7 @@ TEST_F(UserSelection, ResetAsksAndOnEnterClearsTheCurrentUsersRecords) {
   EXPECT_EQ(integerOf(scores, "Alice", "Tabulate"), 0);
   EXPECT_FALSE(IProfile(levels).containsApplication("Alice"));
   EXPECT_FALSE(IProfile(missed).containsApplication("Alice"));
-  EXPECT_EQ(program().icons(), allIcons(2305));
+  EXPECT_EQ(program().icons(), allIcons(PointerId::level0));
   EXPECT_EQ(program().cursoredRange(), program().range(0));
   EXPECT_EQ(main().userName, "Alice");
   EXPECT_EQ(main().statusLine->text(), "Current User: Alice");

@@ -7,42 +7,59 @@ namespace {
 
 // Help of the main window and its range pop-up menu.
 constexpr HelpTableEntry mainHelpWindows[] = {
-    {2062, 6161, 50},
-    {2070, 6161, 50},
+    {WindowId::mainFrame, HelpTableId::mainSubtable, HelpPanel::mainWindow},
+    {MenuResourceId::rangePopUp, HelpTableId::mainSubtable, HelpPanel::mainWindow},
 };
 
 constexpr HelpSubtableEntry mainHelpItems[] = {
-    {2062, 50},  {5376, 60},  {5380, 70},  {5384, 80},  {5386, 80},  {5385, 80},
-    {5392, 90},  {5424, 110}, {5472, 120}, {5408, 130}, {5409, 140}, {5410, 150},
-    {5411, 160}, {5440, 50},  {5441, 50},  {5442, 51},  {5443, 998},
+    {WindowId::mainFrame, HelpPanel::mainWindow},
+    {MenuId::exit, HelpPanel::exit},
+    {MenuId::wordList, HelpPanel::wordList},
+    {MenuId::drill, HelpPanel::drill},
+    {MenuId::guessDefinition, HelpPanel::drill},
+    {MenuId::guessWord, HelpPanel::drill},
+    {MenuId::test, HelpPanel::test},
+    {MenuId::scores, HelpPanel::scores},
+    {MenuId::mistakes, HelpPanel::mistakes},
+    {MenuId::options, HelpPanel::options},
+    {MenuId::user, HelpPanel::user},
+    {MenuId::cheatMode, HelpPanel::cheatMode},
+    {MenuId::tabulateResults, HelpPanel::tabulateResults},
+    {MenuId::help, HelpPanel::mainWindow},
+    {MenuId::generalHelp, HelpPanel::mainWindow},
+    {MenuId::helpContents, HelpPanel::helpContents},
+    {MenuId::about, HelpPanel::about},
 };
 
 // Help of the antonym test window.
-constexpr HelpTableEntry testHelpWindows[] = {{2089, 6162, 180}};
-constexpr HelpSubtableEntry testHelpItems[] = {{2089, 180}};
+constexpr HelpTableEntry testHelpWindows[] = {
+    {WindowId::testFrame, HelpTableId::testSubtable, HelpPanel::antonymTest}};
+constexpr HelpSubtableEntry testHelpItems[] = {{WindowId::testFrame, HelpPanel::antonymTest}};
 
 // Help of the 53 drill windows, one entry each.
-constexpr std::array<HelpTableEntry, rangeCount> drillHelpWindows = [] {
-  std::array<HelpTableEntry, rangeCount> entries{};
-  for (unsigned long i = 0; i < rangeCount; ++i) entries[i] = {firstDrillTitleId + i, 6164, 80};
+constexpr std::array<HelpTableEntry, RangeId::count> drillHelpWindows = [] {
+  std::array<HelpTableEntry, RangeId::count> entries{};
+  for (unsigned long i = 0; i < RangeId::count; ++i) {
+    entries[i] = {WindowId::drillFrame(i), HelpTableId::drillSubtable, HelpPanel::drill};
+  }
   return entries;
 }();
-constexpr std::array<HelpSubtableEntry, rangeCount> drillHelpItems = [] {
-  std::array<HelpSubtableEntry, rangeCount> entries{};
-  for (unsigned long i = 0; i < rangeCount; ++i) entries[i] = {firstDrillTitleId + i, 80};
+constexpr std::array<HelpSubtableEntry, RangeId::count> drillHelpItems = [] {
+  std::array<HelpSubtableEntry, RangeId::count> entries{};
+  for (unsigned long i = 0; i < RangeId::count; ++i) entries[i] = {WindowId::drillFrame(i), HelpPanel::drill};
   return entries;
 }();
 
 constexpr HelpTable tables[] = {
-    {6145, mainHelpWindows},
-    {6146, testHelpWindows},
-    {6148, drillHelpWindows},
+    {HelpTableId::main, mainHelpWindows},
+    {HelpTableId::test, testHelpWindows},
+    {HelpTableId::drill, drillHelpWindows},
 };
 
 constexpr HelpSubtable subtables[] = {
-    {6161, mainHelpItems},
-    {6162, testHelpItems},
-    {6164, drillHelpItems},
+    {HelpTableId::mainSubtable, mainHelpItems},
+    {HelpTableId::testSubtable, testHelpItems},
+    {HelpTableId::drillSubtable, drillHelpItems},
 };
 
 }  // namespace

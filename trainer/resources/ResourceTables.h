@@ -7,6 +7,7 @@
 #include <span>
 
 #include "IResources.h"
+#include "ResourceIds.h"
 
 namespace resources {
 
@@ -40,22 +41,14 @@ struct HelpSubtable {
   std::span<const HelpSubtableEntry> items;
 };
 
-// Range indexes 0 to 52; a range's label is its first and last word joined
-// by " - " and serves as string 4896 + index and as string 2144 + index.
-inline constexpr unsigned long rangeCount = 53;
-inline constexpr unsigned long firstRangeLabelId = 4896;
-inline constexpr unsigned long firstDrillTitleId = 2144;
-extern const char* const rangeLabels[rangeCount];
+// A range's label is its first and last word joined by " - "; it serves as
+// the range's string and as the title of its drill window.
+extern const char* const rangeLabels[RangeId::count];
 
 std::span<const StringEntry> strings();
 std::span<const MenuEntry> menus();
 std::span<const HelpTable> helpTables();
 std::span<const HelpSubtable> helpSubtables();
-
-// Pointer ids: the program's icon, the three level icons and the drop image.
-inline constexpr unsigned long programIcon = 2062;
-inline constexpr unsigned long levelIconBase = 2305;
-inline constexpr unsigned long dropImage = 2308;
 
 // Fills the window layer's registry; called once by the program's start and
 // by tests before they build windows.

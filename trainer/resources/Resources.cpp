@@ -31,12 +31,12 @@ void registerResources() {
   for (const HelpSubtable& subtable : helpSubtables()) {
     registry.addHelpSubtable(subtable.id, {subtable.items.begin(), subtable.items.end()});
   }
-  registry.addPointer(programIcon, QImage(":/icons/program.png"));
+  registry.addPointer(PointerId::programIcon, QImage(":/icons/program.png"));
   for (unsigned long level = 0; level < 3; ++level) {
-    registry.addPointer(levelIconBase + level,
+    registry.addPointer(PointerId::levelIcon(level),
                         QImage(QString(":/icons/level%1.png").arg(level)));
   }
-  registry.addPointer(dropImage, QImage(":/icons/dropimage.png"));
+  registry.addPointer(PointerId::dropImage, QImage(":/icons/dropimage.png"));
 }
 
 }  // namespace resources

@@ -4,7 +4,7 @@
 
 namespace resources {
 
-const char* const rangeLabels[rangeCount] = {
+const char* const rangeLabels[RangeId::count] = {
     "abase - adage",
     "adamant - alluvial",
     "ally - antecede",
@@ -64,47 +64,47 @@ namespace {
 
 constexpr StringEntry fixedStrings[] = {
     // Window titles.
-    {2050, ""},  // the intro window's title bar carries no text
-    {2062, "Lexomire"},
-    {2063, "Mistakes Window"},
-    {2071, "Vocabulary User Results"},
-    {2079, "Vocabulary User Scores"},
-    {2089, "Vocabulary Antonym Test"},
-    {2093, "User Selection & Maintenance"},
+    {StringId::introTitle, ""},  // the intro window's title bar carries no text
+    {StringId::mainTitle, "Lexomire"},
+    {StringId::mistakesTitle, "Mistakes Window"},
+    {StringId::resultsTitle, "Vocabulary User Results"},
+    {StringId::scoresTitle, "Vocabulary User Scores"},
+    {StringId::testTitle, "Vocabulary Antonym Test"},
+    {StringId::userSelectionTitle, "User Selection & Maintenance"},
     // Button texts; "~" marks the mnemonic.
-    {4864, "~Cancel"},
-    {4865, "~See Answer"},
-    {4866, "~Clear Answer"},
-    {4867, "~Clear Missed Words"},
-    {4869, "Continue"},
-    {4871, "~Quit Program"},
-    {4874, "~Delete"},
-    {4875, "~Delete a Missed Word"},
-    {4876, "~Finished"},
-    {4880, "~Ok"},
-    {4881, "~Quit"},
-    {4882, "~Reset"},
-    {4884, "~Help"},
-    {4885, "~Correct"},
-    {4886, "~Incorrect"},
-    {4887, "i~Gnore"},
+    {StringId::cancel, "~Cancel"},
+    {StringId::seeAnswer, "~See Answer"},
+    {StringId::clearAnswer, "~Clear Answer"},
+    {StringId::clearMissedWords, "~Clear Missed Words"},
+    {StringId::continueText, "Continue"},
+    {StringId::quitProgram, "~Quit Program"},
+    {StringId::deleteText, "~Delete"},
+    {StringId::deleteMissedWord, "~Delete a Missed Word"},
+    {StringId::finished, "~Finished"},
+    {StringId::ok, "~Ok"},
+    {StringId::quit, "~Quit"},
+    {StringId::reset, "~Reset"},
+    {StringId::help, "~Help"},
+    {StringId::correct, "~Correct"},
+    {StringId::incorrect, "~Incorrect"},
+    {StringId::ignore, "i~Gnore"},
     // The intro window.
-    {4868,
+    {StringId::notice,
      "Lexomire teaches 53 ranges of 75 hard English words, from \"abase\" to "
      "\"zephyr\". Pick a range in the main window, read its word list, drill it "
      "until you master it, then take its antonym test. Your levels, scores and "
      "missed words are kept under your user name, so you can stop at any time "
      "and go on where you left off.\n\n"
      "Press Continue to start, or Quit Program to leave."},
-    {4870, "Lexomire"},
-    {4873, "for OS/2, Version 1.03"},
+    {StringId::productName, "Lexomire"},
+    {StringId::version, "for OS/2, Version 1.03"},
     // Information texts and help titles.
-    {4877, "Drag a missed word over image to delete; Select a word for times missed."},
-    {4878, "Help for vocabulary program"},
-    {4895, "  4 steps: 1. Select a word range, 2. Word-List, 3. Drill, 4. Test"},
+    {StringId::mistakesInfo, "Drag a missed word over image to delete; Select a word for times missed."},
+    {StringId::helpTitle, "Help for vocabulary program"},
+    {StringId::mainInfo, "  4 steps: 1. Select a word range, 2. Word-List, 3. Drill, 4. Test"},
 };
 
-constexpr std::size_t stringCount = std::size(fixedStrings) + 2 * rangeCount;
+constexpr std::size_t stringCount = std::size(fixedStrings) + 2 * RangeId::count;
 
 }  // namespace
 
@@ -115,9 +115,9 @@ std::span<const StringEntry> strings() {
     std::array<StringEntry, stringCount> all{};
     std::size_t n = 0;
     for (const StringEntry& entry : fixedStrings) all[n++] = entry;
-    for (unsigned long i = 0; i < rangeCount; ++i) {
-      all[n++] = {firstRangeLabelId + i, rangeLabels[i]};
-      all[n++] = {firstDrillTitleId + i, rangeLabels[i]};
+    for (unsigned long i = 0; i < RangeId::count; ++i) {
+      all[n++] = {StringId::firstRangeLabel + i, rangeLabels[i]};
+      all[n++] = {StringId::firstDrillTitle + i, rangeLabels[i]};
     }
     return all;
   }();

@@ -19,8 +19,8 @@ namespace {
 using LookupWord = void (*)(std::uint32_t, std::uint32_t, char*, char*);
 
 std::string lookUpFirstWord(const IDynamicLinkLibrary& library) {
-  char word[31] = {};
-  char definition[71] = {};
+  char word[LEXOMIRE_WORD_BUFFER_SIZE] = {};
+  char definition[LEXOMIRE_DEFINITION_BUFFER_SIZE] = {};
   library.procAddressAs<LookupWord>(5)(0, 0, word, definition);
   return word;
 }

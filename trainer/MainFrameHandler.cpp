@@ -1,23 +1,13 @@
-#include "MainHandlers.h"
+#include "MainFrameHandler.h"
 
-#include "ICnrCtl.h"
 #include "IMenuBar.h"
 #include "IMessageBox.h"
-#include "IPopUpMenu.h"
 #include "IProfile.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
 #include "RangeObject.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
-
-namespace {
-
-constexpr unsigned long rangeMenuId = 2070;
-constexpr unsigned long rangeMenuItems[] = {MenuId::wordList, MenuId::guessWord, MenuId::guessDefinition,
-                                            MenuId::test,     MenuId::scores,    MenuId::mistakes};
-
-}  // namespace
 
 bool MainFrameHandler::onCommand(ICommandEvent& event) {
   const unsigned long id = event.parameter1() & 0xFFFF;
@@ -56,7 +46,6 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
       toggleOption(MenuId::tabulateResults, UserRecords::tabulateKey);
       break;
     case MenuId::scores:
-      // The scores window opens here.
       break;
     case MenuId::generalHelp:
       mainWindow->helpWindow->show(IHelpWindow::general);
@@ -68,7 +57,6 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
       mainWindow->helpWindow->show(IHelpWindow::keys);
       break;
     case MenuId::mistakes:
-      // The missed-words window opens here.
       break;
     default:
       break;
@@ -98,20 +86,4 @@ bool MainFrameHandler::closed(IFrameEvent& event) {
                                       UserRecords::lastUser);
   }
   return IFrameHandler::closed(event);
-}
-
-bool RangeMenuHandler::showRangeMenu(ICnrMenuEvent& event) {
-  auto* mainWindow = static_cast<MainWindow*>(event.container()->owner());
-  ICnrObj* object = event.object();
-  if (!object) return false;
-
-  auto* menu = new IPopUpMenu(IResourceId(rangeMenuId), container);
-  if (!mainWindow->menuBar->isItemEnabled(MenuId::wordList)) {
-    for (unsigned long id : rangeMenuItems) menu->disableItem(id);
-  }
-  menu->setAutoDeleteObject();
-  menu->show(event.mousePosition());
-  container->setSourceEmphasis(object);
-  container->setCursor(object);
-  return true;
 }
