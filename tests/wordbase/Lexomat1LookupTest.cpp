@@ -1,6 +1,8 @@
-// The four procedures of LEXOMAT1, called directly: what they write into the
-// caller's buffers, for ranges inside and outside the module, and which bytes
-// they must leave alone.
+// The four procedures of LEXOMAT1: what they write into the caller's
+// buffers, for ranges inside and outside the module, and which bytes they
+// must leave alone. Every case runs twice: calling the procedures directly,
+// and as the trainer reaches them, the module loaded by name and each
+// procedure taken by its ordinal.
 #include "lexomat1.h"
 #include "lexomat1_tables.h"
 #include "lexomire_module.h"
@@ -11,6 +13,9 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <tuple>
+
+#include "LibraryProcedure.h"
 
 // The module's table of ordinals, defined in lexomat1.c.
 extern "C" const LexomireModuleInfo lexomire_module_info;
@@ -25,7 +30,41 @@ const std::string makeLarger = "to make larger.";
 // Ranges outside the module: the first of block 2, the last range, and -1.
 constexpr uint32_t outsideRanges[] = {3u, 52u, 4294967295u};
 
-TEST(WordbaseModuleTable, DescribesTheModuleAndItsFourOrdinals)
+// The two ways to the procedures.
+enum class Way { direct, byOrdinal };
+
+struct Procedures {
+  AnswerKeyProcedure answerKey;
+  TestItemProcedure testItem;
+  LookupWordProcedure lookupWord;
+  LookupDefinitionProcedure lookupDefinition;
+};
+
+const Procedures& procedures(Way way)
+{
+  static const Procedures direct{&set_answers1, &get_test1, &lookup_word1, &lookup_word1w};
+  if (way == Way::direct) return direct;
+  // Bound once, for the whole run, as the drill and the test bind them.
+  static LibraryProcedure<AnswerKeyProcedure> answerKey{1, "LEXOMAT1"};
+  static LibraryProcedure<TestItemProcedure> testItem{3, "LEXOMAT1"};
+  static LibraryProcedure<LookupWordProcedure> lookupWord{5, "LEXOMAT1"};
+  static LibraryProcedure<LookupDefinitionProcedure> lookupDefinition{7, "LEXOMAT1"};
+  static const Procedures byOrdinal{answerKey.address(), testItem.address(), lookupWord.address(),
+                                    lookupDefinition.address()};
+  return byOrdinal;
+}
+
+std::string wayName(Way way) { return way == Way::direct ? "Direct" : "ByOrdinal"; }
+
+class Lexomat1Lookup : public testing::TestWithParam<Way> {
+protected:
+  const Procedures& call() const { return procedures(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, Lexomat1Lookup, testing::Values(Way::direct, Way::byOrdinal),
+                         [](const testing::TestParamInfo<Way>& caseInfo) { return wayName(caseInfo.param); });
+
+TEST(Lexomat1ModuleTable, DescribesTheModuleAndItsFourOrdinals)
 {
   const LexomireModuleInfo& info = lexomire_module_info;
   EXPECT_EQ(info.abiVersion, LEXOMIRE_MODULE_ABI_VERSION);
@@ -48,38 +87,38 @@ TEST(WordbaseModuleTable, DescribesTheModuleAndItsFourOrdinals)
   }
 }
 
-TEST(WordbaseAnswers, RangesOfTheModuleYieldTheirKeys)
+TEST_P(Lexomat1Lookup, AnswersOfTheModuleYieldTheirKeys)
 {
   for (uint32_t range = 0; range < 3; ++range) {
     std::array<uint32_t, 16> key;
     key.fill(99);
-    set_answers1(range, key.data());
+    call().answerKey(range, key.data());
     for (unsigned i = 0; i < 15; ++i)
       EXPECT_EQ(key[i], answerKeyTable[range * 15 + i]) << range << "/" << i;
     EXPECT_EQ(key[15], 99u) << "wrote past the 15 elements";
   }
   uint32_t key[15];
-  set_answers1(0, key);
+  call().answerKey(0, key);
   EXPECT_EQ(key[0], 1u);
 }
 
-TEST(WordbaseAnswers, RangesOutsideYieldFifteenFives)
+TEST_P(Lexomat1Lookup, AnswersOutsideYieldFifteenFives)
 {
   for (uint32_t range : outsideRanges) {
     std::array<uint32_t, 16> key;
     key.fill(99);
-    set_answers1(range, key.data());
+    call().answerKey(range, key.data());
     for (unsigned i = 0; i < 15; ++i)
       EXPECT_EQ(key[i], 5u) << "range " << range << " element " << i;
     EXPECT_EQ(key[15], 99u);
   }
 }
 
-TEST(WordbaseTestItem, CopiesSixTextsAndLeavesTheRestOfEachSlot)
+TEST_P(Lexomat1Lookup, TestItemCopiesSixTextsAndLeavesTheRestOfEachSlot)
 {
   std::array<char, 301> item;
   item.fill(filler);
-  get_test1(0, 0, item.data());
+  call().testItem(0, 0, item.data());
   const char* const expected[] = {"1. abolish", "(A) invent",    "(B) establish",
                                   "(C) extricate", "(D) flash", "(E) rebel"};
   for (unsigned k = 0; k < 6; ++k) {
@@ -90,24 +129,24 @@ TEST(WordbaseTestItem, CopiesSixTextsAndLeavesTheRestOfEachSlot)
   }
   EXPECT_EQ(item[300], filler);
 
-  get_test1(2, 14, item.data());
+  call().testItem(2, 14, item.data());
   EXPECT_STREQ(item.data(), "15. antecede");
   EXPECT_STREQ(item.data() + 100, "(B) come after");
 }
 
-TEST(WordbaseTestItem, RangesOutsideZeroOnlyTheFirstByteOfEachSlot)
+TEST_P(Lexomat1Lookup, TestItemOutsideZeroesOnlyTheFirstByteOfEachSlot)
 {
   for (uint32_t range : outsideRanges) {
     std::array<char, 301> item;
     item.fill(filler);
-    get_test1(range, 0, item.data());
+    call().testItem(range, 0, item.data());
     for (size_t i = 0; i < item.size(); ++i)
       ASSERT_EQ(item[i], i % 50 == 0 && i < 300 ? '\0' : filler)
           << "range " << range << " byte " << i;
   }
 }
 
-TEST(WordbaseLookupWord, YieldsWordAndDefinitionAtTheIndex)
+TEST_P(Lexomat1Lookup, WordYieldsWordAndDefinitionAtTheIndex)
 {
   const struct {
     uint32_t range, index;
@@ -119,7 +158,7 @@ TEST(WordbaseLookupWord, YieldsWordAndDefinitionAtTheIndex)
     std::array<char, 72> definition;
     word.fill(filler);
     definition.fill(filler);
-    lookup_word1(c.range, c.index, word.data(), definition.data());
+    call().lookupWord(c.range, c.index, word.data(), definition.data());
     EXPECT_STREQ(word.data(), c.word);
     EXPECT_STREQ(definition.data(), definitionTable[c.range * 75 + c.index]);
     EXPECT_EQ(word[31], filler);
@@ -127,17 +166,17 @@ TEST(WordbaseLookupWord, YieldsWordAndDefinitionAtTheIndex)
   }
   char word[31];
   char definition[71];
-  lookup_word1(0, 0, word, definition);
+  call().lookupWord(0, 0, word, definition);
   EXPECT_STREQ(definition, "to lower in position or reputation; to humble.");
 }
 
-TEST(WordbaseLookupWord, RangesOutsideYieldTheInvalidReferenceTexts)
+TEST_P(Lexomat1Lookup, WordOutsideYieldsTheInvalidReferenceTexts)
 {
   for (uint32_t range : outsideRanges) {
     for (uint32_t index : {0u, 74u}) {
       char word[31];
       char definition[71];
-      lookup_word1(range, index, word, definition);
+      call().lookupWord(range, index, word, definition);
       EXPECT_EQ(word, invalidWord);
       EXPECT_EQ(definition, invalidDefinition);
     }
@@ -157,21 +196,19 @@ void PrintTo(const TextCase& c, std::ostream* out)
   *out << c.name;
 }
 
-class WordbaseLookupText : public testing::TestWithParam<TextCase> {};
+class Lexomat1LookupText : public testing::TestWithParam<std::tuple<Way, TextCase>> {};
 
-TEST_P(WordbaseLookupText, YieldsTheDefinitionOfTheFirstEqualWord)
+TEST_P(Lexomat1LookupText, YieldsTheDefinitionOfTheFirstEqualWord)
 {
-  const TextCase& c = GetParam();
+  const auto& [way, c] = GetParam();
   std::array<char, 72> definition;
   definition.fill(filler);
-  lookup_word1w(c.range, c.text, definition.data(), c.count);
+  procedures(way).lookupDefinition(c.range, c.text, definition.data(), c.count);
   EXPECT_EQ(std::string(definition.data()), c.expected);
   EXPECT_EQ(definition[71], filler);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WordbaseLookupText,
-    testing::Values(
+const TextCase textCases[] = {
         TextCase{"WordOfTheRange", 1, "adamant", 75, "unyielding."},
         TextCase{"FirstWord", 0, "abase", 75,
                  "to lower in position or reputation; to humble."},
@@ -199,7 +236,21 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Amplify", 2, "amplify", 75, makeLarger},
         TextCase{"RangeThree", 3, "abase", 75, invalidDefinition},
         TextCase{"LastRange", 52, "abase", 75, invalidDefinition},
-        TextCase{"MinusOne", 4294967295u, "abase", 75, invalidDefinition}),
-    [](const testing::TestParamInfo<TextCase>& caseInfo) { return caseInfo.param.name; });
+        TextCase{"MinusOne", 4294967295u, "abase", 75, invalidDefinition}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Lexomat1LookupText,
+    testing::Combine(testing::Values(Way::direct, Way::byOrdinal), testing::ValuesIn(textCases)),
+    [](const testing::TestParamInfo<std::tuple<Way, TextCase>>& caseInfo) {
+      return std::string(std::get<1>(caseInfo.param).name) + wayName(std::get<0>(caseInfo.param));
+    });
+
+TEST_P(Lexomat1Lookup, DefinitionLeavesTheTextUnchanged)
+{
+  char text[] = "adamant";
+  char definition[71];
+  call().lookupDefinition(1, text, definition, 75);
+  EXPECT_STREQ(text, "adamant");
+}
 
 } // namespace
