@@ -2,28 +2,20 @@
 // Test helpers: a fresh working directory per test, and raw access to files.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+
+#include "TemporaryFolder.h"
 
 class InTemporaryDirectory : public ::testing::Test {
 public:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lexomire-profile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
+  void SetUp() override { folder_.emplace("profile"); }
+  void TearDown() override { folder_.reset(); }
 
   static std::string readBytes(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
@@ -36,11 +28,10 @@ public:
   }
   // The files in the directory, to see that nothing was left behind.
   std::size_t fileCount() const {
-    return std::size_t(std::distance(std::filesystem::directory_iterator(directory_), {}));
+    return std::size_t(std::distance(std::filesystem::directory_iterator(folder_->path()), {}));
   }
 
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  std::optional<WorkingFolder> folder_;
 };
 
 inline std::uint32_t u32(const std::string& bytes, std::size_t at) {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "CommandLine.h"
 #include "ICurrentApplication.h"
@@ -28,6 +27,7 @@
 #include "RangeObject.h"
 #include "UserSelectionWindow.h"
 #include "ResourceIds.h"
+#include "TemporaryFolder.h"
 
 // Readable failure messages for the layer's value types.
 inline void PrintTo(const IString& text, std::ostream* out) { *out << '"' << text.str() << '"'; }
@@ -47,30 +47,6 @@ inline void installUnexpectedExitHandler() {
   IPlatformTest::setExitHandler(
       [](int code) { ADD_FAILURE() << "the program ended unexpectedly with code " << code; });
 }
-
-// A fresh, empty working folder for the time of one test.
-class WorkingFolder {
-public:
-  WorkingFolder() {
-    static int counter = 0;
-    previous_ = std::filesystem::current_path();
-    path_ = std::filesystem::temp_directory_path() /
-            ("lexomire-trainer-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    std::filesystem::current_path(path_);
-  }
-  ~WorkingFolder() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  bool holds(const char* fileName) const { return std::filesystem::exists(path_ / fileName); }
-
-private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
 
 // The top-level window with that id, or null.
 template <class T = IWindow>

@@ -11,6 +11,7 @@
 
 #include "IDynamicLinkLibrary.h"
 #include "ModuleFiles.h"
+#include "TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -147,13 +148,10 @@ TEST(DynamicLinkLibrary, OnlyBareModuleNamesAreAccepted) {
 // directory lacks that module or has one of its own.
 TEST(DynamicLinkLibrary, WorkingDirectoryIsNeverSearched) {
   const fs::path moduleFile = IDynamicLinkLibrary::modulePath("LEXOMAT1");
-  const fs::path work = fs::temp_directory_path() / ("lexomire-cwd-" + std::to_string(::getpid()));
-  fs::create_directories(work);
-  fs::copy_file(moduleFile, work / "LXTEST_CWD.so", fs::copy_options::overwrite_existing);
-  fs::copy_file(fs::path(IDynamicLinkLibrary::modulePath("LXTEST_PLAIN")), work / "LEXOMAT1.so",
+  const WorkingFolder work("cwd");
+  fs::copy_file(moduleFile, work.path() / "LXTEST_CWD.so", fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(IDynamicLinkLibrary::modulePath("LXTEST_PLAIN")), work.path() / "LEXOMAT1.so",
                 fs::copy_options::overwrite_existing);
-  const fs::path previous = fs::current_path();
-  fs::current_path(work);
 
   EXPECT_NE(loadError("LXTEST_CWD").find(IDynamicLinkLibrary::modulePath("LXTEST_CWD") +
                                          " not found"),
@@ -165,9 +163,6 @@ TEST(DynamicLinkLibrary, WorkingDirectoryIsNeverSearched) {
     ASSERT_NE(::dladdr(reinterpret_cast<void*>(library.procAddress(5)), &where), 0);
     EXPECT_EQ(fs::canonical(where.dli_fname), fs::canonical(moduleFile));
   }
-
-  fs::current_path(previous);
-  fs::remove_all(work);
 }
 
 TEST(DynamicLinkLibrary, EachObjectHoldsItsOwnLoad) {
