@@ -11,8 +11,9 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLEXOMIRE_WERROR=ON -DLEX
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-# The end-to-end test starts the installed program in an X server, and the
-# module's shape test reads its dynamic section: neither is a memory check.
+# The end-to-end test starts the installed program in an X server, the
+# module's shape test reads its dynamic section and the private-header probes
+# run the compiler: none is a memory check.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" QT_QPA_PLATFORM=offscreen \
-  ctest --output-on-failure -j "$(nproc)" -E 'e2e|wordbase_module_shape'
+  ctest --output-on-failure -j "$(nproc)" -E 'e2e|wordbase_module_shape|PrivateHeaderRefused'

@@ -1,5 +1,6 @@
 #pragma once
 // Receives the commands (push buttons, menu items) that reach the window.
+// Its code lives in IHandler.cpp, with the dispatch of the other handlers, on purpose.
 
 #include "ICommandEvent.h"
 #include "IHandler.h"

@@ -3,6 +3,7 @@
 // IDMHandler::setItemProvider): makes the items of a drag that starts in
 // the window and, when a drag is dropped on the window, the target item of
 // each dragged item. A provider unregisters itself when it is destroyed.
+// Its code lives in IDMHandler.cpp, with the rest of drag and drop, on purpose.
 
 #include <vector>
 

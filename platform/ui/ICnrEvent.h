@@ -1,6 +1,7 @@
 #pragma once
 // A notification of a container to its handlers: window() is the
 // container; object() the object it concerns, or null.
+// Its code lives in ICnrHandler.cpp, with the container handlers that receive it, on purpose.
 
 #include "IEvent.h"
 

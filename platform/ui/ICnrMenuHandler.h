@@ -8,6 +8,7 @@
 //
 // Source emphasis given to an object while the menu is built is removed by
 // the container when the menu closes.
+// Its code lives in ICnrHandler.cpp, with the container handler it extends, on purpose.
 
 #include "IHandler.h"
 

@@ -2,6 +2,7 @@
 // The drag item of a container object: the source container, the object it
 // carries and the window the drag started in (the source container).
 // The default drop action moves the object into the target container.
+// Its code lives in IDMHandler.cpp, with the rest of drag and drop, on purpose.
 
 #include <memory>
 #include <vector>

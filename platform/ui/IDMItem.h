@@ -3,6 +3,7 @@
 // item per dragged thing; the target side makes its own item from each
 // dragged item's handle (DragItemProviderBase::makeTargetItem) and calls
 // its targetDrop once per item when the drag is dropped.
+// Its code lives in IDMHandler.cpp, with the rest of drag and drop, on purpose.
 
 #include <memory>
 

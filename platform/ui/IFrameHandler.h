@@ -5,6 +5,7 @@
 // override that answers true without calling it keeps the frame; one that
 // answers false leaves the request to the older handlers and, in the end,
 // to the same default.
+// Its code lives in IHandler.cpp, with the dispatch of the other handlers, on purpose.
 
 #include "ICommandEvent.h"
 #include "IFrameEvent.h"

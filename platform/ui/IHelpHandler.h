@@ -3,6 +3,7 @@
 // it to the frame. queryKeysHelpPanel is asked when keys help is shown for
 // the frame: set the event's result to the panel and answer true; the
 // default answers false (keys help then has no panel to show).
+// Its code lives in IHelpWindow.cpp, with the help window that sends its events, on purpose.
 
 #include "IHandler.h"
 

@@ -2,6 +2,7 @@
 // One item of a menu: its id, text ("~" marks the mnemonic; empty keeps the
 // menu's text when the item is set into a menu), style and attributes.
 // The no-dismiss attribute keeps the menu open when the item is chosen.
+// Its code lives in IMenu.cpp, with the menus that hold the items, on purpose.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // the text field inside a combination box). Key releases go to key() only.
 // A key that a text field uses for editing (Backspace, Delete, Left, Right,
 // Home, End) goes to the text field and reaches no handler.
+// Its code lives in IHandler.cpp, with the dispatch of the other handlers, on purpose.
 
 #include "IHandler.h"
 #include "IKeyboardEvent.h"

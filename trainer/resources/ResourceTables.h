@@ -2,6 +2,8 @@
 // The program's resources as plain tables: strings, menus, help tables and
 // pointer images, each with the id under which the program asks for it.
 // registerResources() hands them to the window layer's resource registry.
+// Each table has a source file of its own (StringTable.cpp, MenuTable.cpp,
+// HelpTables.cpp), and Resources.cpp registers them.
 
 #include <cstddef>
 #include <span>
