@@ -3,9 +3,8 @@
 // application, made on first use, and the report of a failure that reached
 // the message loop.
 // Its code lives in ICurrentApplication.cpp, with the current application, on purpose.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 class IWindow;
 

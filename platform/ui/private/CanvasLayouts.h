@@ -2,9 +2,8 @@
 // The layouts of the canvases: a split canvas's panes by shares, a set
 // canvas's row, a multi-cell canvas's grid. Each works on the real widgets
 // whenever Qt (or layer::layOutNow) lays the canvas out.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QLayout>
 #include <QSize>

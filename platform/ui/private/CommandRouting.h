@@ -1,9 +1,8 @@
 #pragma once
 // How a command travels from the control it comes from to a handler.
 // Its code lives in IHandler.cpp, with the handlers that answer the commands, on purpose.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include "ICommandEvent.h"
 

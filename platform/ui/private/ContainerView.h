@@ -4,9 +4,8 @@
 // action, the context-menu request into the container's pop-up menu
 // request, a mouse drag from an object into a drag of the container's drag
 // items, and a drop into the target's drop handling.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QListWidget>
 #include <QPoint>

@@ -2,9 +2,8 @@
 // The window layer's conversions between its own coordinates and texts and
 // Qt's: desktop coordinates count from the lower left corner, Qt's from the
 // upper left; the program's texts are bytes with "~" marking a mnemonic.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QPoint>
 #include <QRect>

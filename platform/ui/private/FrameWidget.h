@@ -2,9 +2,8 @@
 // The top-level widget of an IFrameWindow: turns the window system's close
 // into the frame's posted close request and keeps the frame's rectangle.
 // Its code lives in IFrameWindow.cpp, with the frame it stands for, on purpose.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QMargins>
 #include <QTimer>

@@ -4,9 +4,8 @@
 // the headings of all panels of its libraries on the left as contents.
 // A panel or library that cannot be found is shown as a clear message in
 // place of the panel.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QString>
 #include <QWidget>

@@ -8,9 +8,8 @@
 // evenly over the range, the first at pixel 0 and the last at the last
 // pixel; with a spacing s, tick k stands at pixel k * s. An arm moved to a
 // tick stays on that tick when the widget is resized.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QString>
 #include <QWidget>

@@ -3,9 +3,8 @@
 // one way: choosing an item with the no-dismiss attribute (by mouse, Enter,
 // Space or its mnemonic) triggers it and leaves the menu open.
 // Its code lives in IMenu.cpp, with the menus that use it, on purpose.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QMenu>
 

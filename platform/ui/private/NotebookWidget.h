@@ -2,9 +2,8 @@
 // The widget of a notebook: a tab widget whose tabs can stand on the right
 // with their texts written across (not turned on their side), aligned as
 // the notebook's style says.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QTabBar>
 #include <QTabWidget>

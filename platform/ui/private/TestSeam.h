@@ -2,9 +2,8 @@
 // The one seam the product keeps for the test driver: while a hook is set,
 // message boxes and the application's exit go to it in place of the screen
 // and the end of the process. Nothing sets them in the program.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <functional>
 #include <string>

@@ -3,9 +3,8 @@
 // widget behind the layer's back, and re-places the window's freely placed
 // children (kept at their distance from the lower left corner) on resize.
 // Its code lives in IWindow.cpp, with the window it watches, on purpose.
-#ifndef LEXOMIRE_UI_INTERNALS
-#error "a header of the window layer's private side: the program uses the public headers only"
-#endif
+
+#include "InternalsOnly.h"
 
 #include <QObject>
 
