@@ -46,10 +46,12 @@ IntroWindow::IntroWindow(const IResourceId& frameId, MainWindow* mainWindowToSet
   buttonCanvas->setPad(ISize(50, 50));
 
   const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
-  continueButton = new IPushButton(ButtonId::introContinue, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+  continueButton = new IPushButton(ButtonId::introContinue, buttonCanvas, buttonCanvas,
+                                   IRectangle(), buttonStyle);
   continueButton->setAutoDeleteObject();
   continueButton->setText(IResourceId(StringId::continueText));
-  quitButton = new IPushButton(ButtonId::introQuitProgram, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+  quitButton = new IPushButton(ButtonId::introQuitProgram, buttonCanvas, buttonCanvas,
+                               IRectangle(), buttonStyle);
   quitButton->setAutoDeleteObject();
   quitButton->setText(IResourceId(StringId::quitProgram));
 

@@ -129,7 +129,8 @@ void MainWindow::createInfoArea() {
 }
 
 void MainWindow::createStatusLine() {
-  statusLine = new IStaticText(WindowId::statusLine, this, this, IRectangle(), IStaticText::currentDefaultStyle());
+  statusLine = new IStaticText(WindowId::statusLine, this, this, IRectangle(),
+                               IStaticText::currentDefaultStyle());
   statusLine->setAutoDeleteObject();
   statusLine->setText(IString("Current User: ") + userName);
   addExtension(statusLine, IFrameWindow::aboveClient, IFont(statusLine).maxCharHeight(),

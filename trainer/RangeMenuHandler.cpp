@@ -10,8 +10,9 @@ namespace {
 
 // The commands of the pop-up menu, offered only while the main menu offers
 // them (no secondary window is open).
-constexpr unsigned long rangeMenuItems[] = {MenuId::wordList, MenuId::guessWord, MenuId::guessDefinition,
-                                            MenuId::test,     MenuId::scores,    MenuId::mistakes};
+constexpr unsigned long rangeMenuItems[] = {MenuId::wordList,        MenuId::guessWord,
+                                            MenuId::guessDefinition, MenuId::test,
+                                            MenuId::scores,          MenuId::mistakes};
 
 }  // namespace
 

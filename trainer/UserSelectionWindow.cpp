@@ -30,7 +30,9 @@ void applyStoredOption(IMenuBar& menu, const IProfile& scores, const char* key,
 }  // namespace
 
 UserSelectionWindow::UserSelectionWindow(IString* currentUserName, MainWindow* main)
-    : IFrameWindow(IResourceId(WindowId::userSelectionFrame), main), mainWindow(main), userName(currentUserName) {
+    : IFrameWindow(IResourceId(WindowId::userSelectionFrame), main),
+      mainWindow(main),
+      userName(currentUserName) {
   disableMainMenu(*mainWindow);
   moveSizeTo(IRectangle(200, 200, 475, 400));
   handleEventsFor(this);

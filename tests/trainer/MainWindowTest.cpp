@@ -141,7 +141,9 @@ TEST_F(Options, UserWithoutApplicationGetsJustTheToggledKey) {
 
 using RangeMenu = TrainerTest;
 
-constexpr unsigned long rangeMenuItems[] = {MenuId::wordList, MenuId::guessWord, MenuId::guessDefinition, MenuId::test, MenuId::scores, MenuId::mistakes};
+constexpr unsigned long rangeMenuItems[] = {MenuId::wordList,        MenuId::guessWord,
+                                            MenuId::guessDefinition, MenuId::test,
+                                            MenuId::scores,          MenuId::mistakes};
 
 // The ids of the main menu that the open pop-up menu holds, and how many
 // items it holds in all.

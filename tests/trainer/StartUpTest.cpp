@@ -93,7 +93,9 @@ TEST_F(StartUp, ContinueSetsUpAndShowsTheMainWindowAndHidesTheIntro) {
   EXPECT_FALSE(main.menuBar->isItemChecked(MenuId::cheatMode));
   EXPECT_TRUE(main.menuBar->menuItem(MenuId::cheatMode).isNoDismiss());
   EXPECT_TRUE(main.menuBar->menuItem(MenuId::tabulateResults).isNoDismiss());
-  for (unsigned long item : {MenuId::exit, MenuId::wordList, MenuId::drill, MenuId::test, MenuId::user, MenuId::scores, MenuId::mistakes, MenuId::options, MenuId::help}) {
+  for (unsigned long item :
+       {MenuId::exit, MenuId::wordList, MenuId::drill, MenuId::test, MenuId::user, MenuId::scores,
+        MenuId::mistakes, MenuId::options, MenuId::help}) {
     EXPECT_TRUE(main.menuBar->isItemEnabled(item)) << item;
   }
 

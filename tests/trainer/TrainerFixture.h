@@ -128,7 +128,9 @@ public:
     return shown;
   }
 
-  UserSelectionWindow* userSelection() { return findTopLevel<UserSelectionWindow>(WindowId::userSelectionFrame); }
+  UserSelectionWindow* userSelection() {
+    return findTopLevel<UserSelectionWindow>(WindowId::userSelectionFrame);
+  }
 
 private:
   std::vector<std::string> arguments_;

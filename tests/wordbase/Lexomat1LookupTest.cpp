@@ -62,7 +62,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, Lexomat1Lookup, testing::Values(Way::direct, Way::byOrdinal),
-                         [](const testing::TestParamInfo<Way>& caseInfo) { return wayName(caseInfo.param); });
+                         [](const testing::TestParamInfo<Way>& caseInfo) {
+                           return wayName(caseInfo.param);
+                         });
 
 TEST(Lexomat1ModuleTable, DescribesTheModuleAndItsFourOrdinals)
 {

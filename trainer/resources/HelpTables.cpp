@@ -46,7 +46,8 @@ constexpr std::array<HelpTableEntry, RangeId::count> drillHelpWindows = [] {
 }();
 constexpr std::array<HelpSubtableEntry, RangeId::count> drillHelpItems = [] {
   std::array<HelpSubtableEntry, RangeId::count> entries{};
-  for (unsigned long i = 0; i < RangeId::count; ++i) entries[i] = {WindowId::drillFrame(i), HelpPanel::drill};
+  for (unsigned long i = 0; i < RangeId::count; ++i)
+    entries[i] = {WindowId::drillFrame(i), HelpPanel::drill};
   return entries;
 }();
 

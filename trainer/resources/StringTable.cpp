@@ -99,7 +99,8 @@ constexpr StringEntry fixedStrings[] = {
     {StringId::productName, "Lexomire"},
     {StringId::version, "for OS/2, Version 1.03"},
     // Information texts and help titles.
-    {StringId::mistakesInfo, "Drag a missed word over image to delete; Select a word for times missed."},
+    {StringId::mistakesInfo,
+     "Drag a missed word over image to delete; Select a word for times missed."},
     {StringId::helpTitle, "Help for vocabulary program"},
     {StringId::mainInfo, "  4 steps: 1. Select a word range, 2. Word-List, 3. Drill, 4. Test"},
 };

@@ -53,7 +53,8 @@ private:
 
 }  // namespace
 
-ContainerView::ContainerView(ICnrCtl* container, QWidget* parent) : QListWidget(parent), container_(container) {
+ContainerView::ContainerView(ICnrCtl* container, QWidget* parent)
+    : QListWidget(parent), container_(container) {
   setItemDelegate(new CnrDelegate(this));
   setDragEnabled(false);
   setAcceptDrops(false);
