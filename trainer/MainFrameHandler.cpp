@@ -4,8 +4,10 @@
 #include "IMessageBox.h"
 #include "IProfile.h"
 #include "MainWindow.h"
+#include "MistakesWindow.h"
 #include "ResourceIds.h"
 #include "RangeObject.h"
+#include "ScoresWindow.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
 
@@ -45,8 +47,11 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
     case MenuId::tabulateResults:
       toggleOption(MenuId::tabulateResults, UserRecords::tabulateKey);
       break;
-    case MenuId::scores:
+    case MenuId::scores: {
+      auto* scores = new ScoresWindow(mainWindow);
+      scores->setAutoDeleteObject();
       break;
+    }
     case MenuId::generalHelp:
       mainWindow->helpWindow->show(IHelpWindow::general);
       break;
@@ -56,8 +61,12 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
     case MenuId::about:
       mainWindow->helpWindow->show(IHelpWindow::keys);
       break;
-    case MenuId::mistakes:
+    case MenuId::mistakes: {
+      const IString user = mainWindow->userName;
+      auto* mistakes = new MistakesWindow(user, mainWindow);
+      mistakes->setAutoDeleteObject();
       break;
+    }
     default:
       break;
   }

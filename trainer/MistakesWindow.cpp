@@ -1,0 +1,161 @@
+#include "MistakesWindow.h"
+
+#include "ICnrCtl.h"
+#include "IDMHandler.h"
+#include "IFont.h"
+#include "IInfoArea.h"
+#include "IMessageBox.h"
+#include "IProfile.h"
+#include "IPushButton.h"
+#include "ISetCanvas.h"
+#include "ISplitCanvas.h"
+#include "MainWindow.h"
+#include "UserRecords.h"
+
+namespace {
+
+constexpr unsigned long frameId = 2063;
+constexpr unsigned long buttonCanvasId = 2064;
+constexpr unsigned long splitCanvasId = 2065;
+constexpr unsigned long missedListId = 2067;
+constexpr unsigned long dropContainerId = 2068;
+constexpr unsigned long dropImageId = 2308;
+constexpr unsigned long okId = 5636;
+constexpr unsigned long clearId = 5639;
+constexpr unsigned long deleteId = 5640;
+constexpr unsigned long okTextId = 4880;
+constexpr unsigned long clearTextId = 4867;
+constexpr unsigned long deleteTextId = 4875;
+constexpr unsigned long infoTextId = 4877;
+
+}  // namespace
+
+MistakesWindow::MistakesWindow(const IString& user, MainWindow* main)
+    : IFrameWindow(IResourceId(frameId), main), mainWindow(main), userName(user) {
+  disableMainMenu(*mainWindow);
+
+  splitCanvas = new ISplitCanvas(splitCanvasId, this, this, IRectangle(), ISplitCanvas::currentDefaultStyle());
+  splitCanvas->setAutoDeleteObject();
+  setClient(splitCanvas);
+
+  missedList = new ICnrCtl(missedListId, splitCanvas, splitCanvas, IRectangle(),
+                           ICnrCtl::currentDefaultStyle(), ICnrCtl::currentDefaultAttributes());
+  missedList->setAutoDeleteObject();
+  missedList->setDeleteObjectsWhenDestroyed();
+  missedList->showFlowedTextView();
+
+  // Every container built from now on in this run allows several selected
+  // objects: the drop container below, and the lists of later windows.
+  ICnrCtl::setDefaultStyle(IWindow::visible | ICnrCtl::multipleSelection);
+
+  CommandEventHandlerBase::handleEventsFor(this);
+  ICnrHandler::handleEventsFor(missedList);
+
+  {
+    IProfile missed(UserRecords::missedWordsFile);
+    if (missed.containsApplication(userName)) {
+      IProfile::Cursor keys(missed, userName);
+      for (keys.setToFirst(); keys.isValid(); keys.setToNext()) {
+        const IString word = missed.applicationOrKeyAt(keys);
+        missedList->addObject(new MissedWordObject(word, missed.integerWithKey(word, userName), &userName));
+      }
+    }
+  }
+
+  moveSizeTo(IRectangle(IPoint(0, 0), IWindow::desktopWindow()->size()));
+
+  dropContainer = new ICnrCtl(dropContainerId, splitCanvas, splitCanvas, IRectangle(),
+                              ICnrCtl::currentDefaultStyle(), ICnrCtl::currentDefaultAttributes());
+  dropContainer->setAutoDeleteObject();
+  dropContainer->setIconSize(ISize(48, 64));
+  dropContainer->addObject(new ICnrObj(userName, IResourceId(dropImageId)));
+  dropContainer->setDeleteObjectsWhenDestroyed();
+  dropContainer->showIconView();
+
+  infoArea = new IInfoArea(this);
+  infoArea->setAutoDeleteObject();
+  infoArea->setDefaultText(IResourceId(infoTextId));
+  setExtensionSize(infoArea, IFont(infoArea).maxCharHeight());
+
+  buttonCanvas = new ISetCanvas(buttonCanvasId, this, this, IRectangle(), ISetCanvas::currentDefaultStyle());
+  buttonCanvas->setAutoDeleteObject();
+  buttonCanvas->setMargin(ISize(0, 0));
+  buttonCanvas->setPad(ISize(0, 0));
+  const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
+  const struct {
+    IPushButton** button;
+    unsigned long id;
+    unsigned long textId;
+  } buttons[] = {{&okButton, okId, okTextId}, {&clearButton, clearId, clearTextId},
+                 {&deleteButton, deleteId, deleteTextId}};
+  for (const auto& entry : buttons) {
+    *entry.button = new IPushButton(entry.id, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+    (*entry.button)->setAutoDeleteObject();
+    (*entry.button)->setText(IResourceId(entry.textId));
+  }
+  addExtension(buttonCanvas, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
+
+  okButton->setFocus();
+  dropContainer->arrangeIconView();
+
+  IDMHandler::setItemProvider(dropContainer, &itemProvider);
+  IDMHandler::enableDragFrom(missedList);
+  IDMHandler::enableDropOn(dropContainer);
+
+  splitCanvas->setChildShare(missedList, 80);
+  splitCanvas->setChildShare(dropContainer, 20);
+  show();
+}
+
+MistakesWindow::~MistakesWindow() {
+  enableMainMenuAndFocus(*mainWindow);
+  CommandEventHandlerBase::stopHandlingEventsFor(this);
+  if (missedList && missedList->isValid()) ICnrHandler::stopHandlingEventsFor(missedList);
+}
+
+bool MistakesWindow::onCommand(ICommandEvent& event) {
+  switch (event.parameter1() & 0xFFFF) {
+    case okId:
+      close();
+      return true;
+    case clearId:
+      clearMissedWords();
+      return false;
+    case deleteId:
+      deleteMissedWord();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void MistakesWindow::clearMissedWords() {
+  if (userName.isEmpty()) return;
+  IMessageBox question(this);
+  if (question.show(IString("Are you sure you want to clear the missed words of this user?\n") + userName,
+                    IMessageBox::warning) != IMessageBox::enter) {
+    return;
+  }
+  IProfile missed(UserRecords::missedWordsFile);
+  // The key names are taken once, so deleting while walking is safe.
+  IProfile::Cursor keys(missed, userName);
+  for (keys.setToFirst(); keys.isValid(); keys.setToNext()) {
+    const IString key = missed.applicationOrKeyAt(keys);
+    missed.deleteElementWithKey(key, userName);
+    ICnrCtl::TextCursor entry(*missedList, key, true, false, true);
+    if (entry.setToFirst()) missedList->removeObjectAt(entry);
+  }
+}
+
+void MistakesWindow::deleteMissedWord() {
+  if (userName.isEmpty()) return;
+  ICnrObj* entry = missedList->cursoredObject();
+  if (!entry) return;
+  const IString word = entry->iconText();
+  IMessageBox question(this);
+  if (question.show(IString("delete this missed word?\n") + word, IMessageBox::warning) != IMessageBox::enter) {
+    return;
+  }
+  missedList->removeObject(entry);
+  deleteMissedWordKey(userName, word);
+}
