@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 
 #include "ICommandEvent.h"
@@ -266,6 +267,16 @@ TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
     }
     program_.reset();
   }
+}
+
+// For a person to look at: tests/trainer/renders/scores.png in the build.
+TEST_F(ScoresWindowTest, RendersToPng) {
+  writeUser("Alice", 4896, 0, 1);
+  writeCounters("Alice", 4, 45, 52);
+  ASSERT_NE(startAndOpen("Alice"), nullptr);
+  std::filesystem::create_directories(TRAINER_RENDER_DIR);
+  const std::string path = std::string(TRAINER_RENDER_DIR) + "/scores.png";
+  EXPECT_TRUE(IPlatformTest::renderToPng(window(), path.c_str())) << path;
 }
 
 }  // namespace
