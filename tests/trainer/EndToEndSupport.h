@@ -34,18 +34,26 @@ inline QString run(const QString& program, const QStringList& arguments, const Q
 
 class XServer {
 public:
+  // Xvfb chooses a free display itself and tells its number on standard
+  // output (-displayfd), so that tests running at the same time never share
+  // one server.
   XServer() {
-    for (int display = 140; display < 240 && number_ < 0; ++display) {
-      if (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) continue;
-      process_.start("Xvfb", {QString(":%1").arg(display), "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp", "-noreset"});
-      if (!process_.waitForStarted(5000)) break;
-      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-      for (int i = 0; i < 100 && process_.state() == QProcess::Running && !fs::exists(socket); ++i) {
-        std::this_thread::sleep_for(50ms);
-      }
-      if (process_.state() == QProcess::Running && fs::exists(socket)) number_ = display;
+    process_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                            "-noreset"});
+    if (!process_.waitForStarted(5000)) return;
+    QByteArray announced;
+    for (int i = 0; i < 200 && process_.state() == QProcess::Running && !announced.contains('\n'); ++i) {
+      process_.waitForReadyRead(50);
+      announced += process_.readAllStandardOutput();
     }
+    bool ok = false;
+    const int display = QString::fromLatin1(announced).trimmed().toInt(&ok);
+    if (!ok) return;
+    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    for (int i = 0; i < 100 && process_.state() == QProcess::Running && !fs::exists(socket); ++i) {
+      std::this_thread::sleep_for(50ms);
+    }
+    if (process_.state() == QProcess::Running && fs::exists(socket)) number_ = display;
   }
   ~XServer() {
     process_.terminate();

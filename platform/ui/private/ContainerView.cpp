@@ -198,7 +198,8 @@ void ContainerView::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  const QPoint at = mapFrom(viewport(), event->position().toPoint());
+  // The event comes through the viewport, in the viewport's coordinates.
+  const QPoint at = viewport()->mapTo(this, event->position().toPoint());
   event->setDropAction(Qt::MoveAction);
   event->accept();
   IDMHandler::drop(container_, event->mimeData(), IPoint(at.x(), height() - 1 - at.y()));
