@@ -211,8 +211,11 @@ TEST_F(MistakesWindowTest, ClearWorksFromTheFilesKeysByWholeTextAndCase) {
   EXPECT_EQ(listed(), (std::vector<std::string>{"abase", "Abase", "abasement", "zealot"}));
   EXPECT_EQ(keysOf(missed, "Alice").size(), 4u);
 
-  // Meanwhile a key enters the file and another leaves it.
+  // Meanwhile keys enter the file, two of them only a beginning or another
+  // case of a listed word, and another key leaves it.
   writeInteger(missed, "Alice", "later", 1);
+  writeInteger(missed, "Alice", "zeal", 1);
+  writeInteger(missed, "Alice", "ZEALOT", 1);
   IProfile(missed).deleteElementWithKey("zealot", "Alice");
   press(clearButton, IMessageBox::enter);
   EXPECT_TRUE(keysOf(missed, "Alice").empty());

@@ -36,6 +36,8 @@ TEST(ScoreFiguresTest, EveryRowOfTheTable) {
       {4, 45, 52, 300, 86, 75, 258, 224},
       {1, 1, 14, 15, 7, 6, 0, 0},
       {1, 0, 15, 300, 0, 0, 0, 0},
+      // Without a test the attempted divisor is 1, not 15.
+      {0, 3, 3, 300, 100, 300, 299, 899},
       // Counters no graded test records: arms beyond the scale, negative
       // values, and products beyond 32 bits, which stop at the 32-bit limit.
       {1, 20, 15, 300, 133, 133, 399, 399},
