@@ -39,14 +39,17 @@ struct Means {
   double bareList = 0;
   ~Means() {
     if (mistakes > 0 && bareList > 0) {
-      std::printf("\nOpening with %d missed words: mistakes window %.2f ms, bare Qt list %.2f ms, "
-                  "ratio %.2f\n",
-                  missedWordCount, mistakes, bareList, mistakes / bareList);
+      std::printf(
+          "\nOpening with %d missed words: mistakes window %.2f ms, bare Qt list %.2f ms, "
+          "ratio %.2f\n",
+          missedWordCount, mistakes, bareList, mistakes / bareList);
     }
   }
 } means;
 
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // One application for the whole run, offscreen, with the program's resources;
 // a folder of its own holding the user's 4,000 missed words and score entries.
@@ -63,7 +66,8 @@ void prepare() {
     fs::current_path(path);
     IProfile missed("LEXOMMST.INI");
     for (int i = 0; i < missedWordCount; ++i) {
-      missed.addOrReplaceElementWithKey(("word" + std::to_string(100000 + i)).c_str(), 1L + i % 5, user);
+      missed.addOrReplaceElementWithKey(("word" + std::to_string(100000 + i)).c_str(), 1L + i % 5,
+                                        user);
     }
     IProfile scores("LEXOMSCO.INI");
     scores.addOrReplaceElementWithKey("Tests", 4L, user);

@@ -13,12 +13,12 @@
 #include "IProfile.h"
 #include "IResources.h"
 #include "LibraryProcedure.h"
+#include "ResourceIds.h"
 #include "UserRecords.h"
 #include "WordModuleFailure.h"
 
 namespace {
 
-constexpr unsigned long firstRangeLabelId = 4896;
 constexpr std::uint32_t lastRange = 52;
 constexpr std::size_t wordBufferSize = 31;
 constexpr std::size_t definitionBufferSize = 71;
@@ -34,7 +34,7 @@ std::uint32_t missedWordRange(const IString& word) {
   // of a text being the smaller.
   const std::string_view text = word.view();
   for (std::uint32_t i = 0; i < lastRange; ++i) {
-    const IString label = IResources::instance().string(firstRangeLabelId + 1 + i);
+    const IString label = IResources::instance().string(StringId::firstRangeLabel + 1 + i);
     const std::string_view labelText = label.view();
     const std::string_view firstWord = labelText.substr(0, labelText.find(" - "));
     if (firstWord > text) return i;
@@ -111,8 +111,8 @@ bool MissedWordDragItem::targetDrop(IDMTargetDropEvent&) {
 
   // The box belongs to the list, which has no title bar.
   IMessageBox question(sourceWindow());
-  if (question.show(IString("delete this missed word?\n") + entry->iconText(), IMessageBox::warning) !=
-      IMessageBox::enter) {
+  if (question.show(IString("delete this missed word?\n") + entry->iconText(),
+                    IMessageBox::warning) != IMessageBox::enter) {
     return false;
   }
   const IString word = entry->iconText();
@@ -126,7 +126,8 @@ MissedWordItemProvider::MissedWordItemProvider() = default;
 
 MissedWordItemProvider::~MissedWordItemProvider() = default;
 
-std::vector<IDMItem::Handle> MissedWordItemProvider::makeSourceItems(ICnrCtl* container, ICnrObj* object) {
+std::vector<IDMItem::Handle> MissedWordItemProvider::makeSourceItems(ICnrCtl* container,
+                                                                     ICnrObj* object) {
   return IDMCnrItem::containerItems(container, object);
 }
 

@@ -10,35 +10,19 @@
 #include "ISetCanvas.h"
 #include "ISplitCanvas.h"
 #include "MainWindow.h"
+#include "ResourceIds.h"
 #include "UserRecords.h"
 
-namespace {
-
-constexpr unsigned long frameId = 2063;
-constexpr unsigned long buttonCanvasId = 2064;
-constexpr unsigned long splitCanvasId = 2065;
-constexpr unsigned long missedListId = 2067;
-constexpr unsigned long dropContainerId = 2068;
-constexpr unsigned long dropImageId = 2308;
-constexpr unsigned long okId = 5636;
-constexpr unsigned long clearId = 5639;
-constexpr unsigned long deleteId = 5640;
-constexpr unsigned long okTextId = 4880;
-constexpr unsigned long clearTextId = 4867;
-constexpr unsigned long deleteTextId = 4875;
-constexpr unsigned long infoTextId = 4877;
-
-}  // namespace
-
 MistakesWindow::MistakesWindow(const IString& user, MainWindow* main)
-    : IFrameWindow(IResourceId(frameId), main), mainWindow(main), userName(user) {
+    : IFrameWindow(IResourceId(WindowId::mistakesFrame), main), mainWindow(main), userName(user) {
   disableMainMenu(*mainWindow);
 
-  splitCanvas = new ISplitCanvas(splitCanvasId, this, this, IRectangle(), ISplitCanvas::currentDefaultStyle());
+  splitCanvas = new ISplitCanvas(WindowId::mistakesSplitCanvas, this, this, IRectangle(),
+                                 ISplitCanvas::currentDefaultStyle());
   splitCanvas->setAutoDeleteObject();
   setClient(splitCanvas);
 
-  missedList = new ICnrCtl(missedListId, splitCanvas, splitCanvas, IRectangle(),
+  missedList = new ICnrCtl(WindowId::mistakesList, splitCanvas, splitCanvas, IRectangle(),
                            ICnrCtl::currentDefaultStyle(), ICnrCtl::currentDefaultAttributes());
   missedList->setAutoDeleteObject();
   missedList->setDeleteObjectsWhenDestroyed();
@@ -57,27 +41,30 @@ MistakesWindow::MistakesWindow(const IString& user, MainWindow* main)
       IProfile::Cursor keys(missed, userName);
       for (keys.setToFirst(); keys.isValid(); keys.setToNext()) {
         const IString word = missed.applicationOrKeyAt(keys);
-        missedList->addObject(new MissedWordObject(word, missed.integerWithKey(word, userName), &userName));
+        missedList->addObject(
+            new MissedWordObject(word, missed.integerWithKey(word, userName), &userName));
       }
     }
   }
 
   moveSizeTo(IRectangle(IPoint(0, 0), IWindow::desktopWindow()->size()));
 
-  dropContainer = new ICnrCtl(dropContainerId, splitCanvas, splitCanvas, IRectangle(),
-                              ICnrCtl::currentDefaultStyle(), ICnrCtl::currentDefaultAttributes());
+  dropContainer =
+      new ICnrCtl(WindowId::mistakesDropContainer, splitCanvas, splitCanvas, IRectangle(),
+                  ICnrCtl::currentDefaultStyle(), ICnrCtl::currentDefaultAttributes());
   dropContainer->setAutoDeleteObject();
   dropContainer->setIconSize(ISize(48, 64));
-  dropContainer->addObject(new ICnrObj(userName, IResourceId(dropImageId)));
+  dropContainer->addObject(new ICnrObj(userName, IResourceId(PointerId::dropImage)));
   dropContainer->setDeleteObjectsWhenDestroyed();
   dropContainer->showIconView();
 
   infoArea = new IInfoArea(this);
   infoArea->setAutoDeleteObject();
-  infoArea->setDefaultText(IResourceId(infoTextId));
+  infoArea->setDefaultText(IResourceId(StringId::mistakesInfo));
   setExtensionSize(infoArea, IFont(infoArea).maxCharHeight());
 
-  buttonCanvas = new ISetCanvas(buttonCanvasId, this, this, IRectangle(), ISetCanvas::currentDefaultStyle());
+  buttonCanvas = new ISetCanvas(WindowId::mistakesButtonRow, this, this, IRectangle(),
+                                ISetCanvas::currentDefaultStyle());
   buttonCanvas->setAutoDeleteObject();
   buttonCanvas->setMargin(ISize(0, 0));
   buttonCanvas->setPad(ISize(0, 0));
@@ -86,10 +73,12 @@ MistakesWindow::MistakesWindow(const IString& user, MainWindow* main)
     IPushButton** button;
     unsigned long id;
     unsigned long textId;
-  } buttons[] = {{&okButton, okId, okTextId}, {&clearButton, clearId, clearTextId},
-                 {&deleteButton, deleteId, deleteTextId}};
+  } buttons[] = {{&okButton, ButtonId::mistakesOk, StringId::ok},
+                 {&clearButton, ButtonId::mistakesClear, StringId::clearMissedWords},
+                 {&deleteButton, ButtonId::mistakesDelete, StringId::deleteMissedWord}};
   for (const auto& entry : buttons) {
-    *entry.button = new IPushButton(entry.id, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
+    *entry.button =
+        new IPushButton(entry.id, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
     (*entry.button)->setAutoDeleteObject();
     (*entry.button)->setText(IResourceId(entry.textId));
   }
@@ -115,13 +104,13 @@ MistakesWindow::~MistakesWindow() {
 
 bool MistakesWindow::onCommand(ICommandEvent& event) {
   switch (event.parameter1() & 0xFFFF) {
-    case okId:
+    case ButtonId::mistakesOk:
       close();
       return true;
-    case clearId:
+    case ButtonId::mistakesClear:
       clearMissedWords();
       return false;
-    case deleteId:
+    case ButtonId::mistakesDelete:
       deleteMissedWord();
       return false;
     default:
@@ -132,8 +121,9 @@ bool MistakesWindow::onCommand(ICommandEvent& event) {
 void MistakesWindow::clearMissedWords() {
   if (userName.isEmpty()) return;
   IMessageBox question(this);
-  if (question.show(IString("Are you sure you want to clear the missed words of this user?\n") + userName,
-                    IMessageBox::warning) != IMessageBox::enter) {
+  if (question.show(
+          IString("Are you sure you want to clear the missed words of this user?\n") + userName,
+          IMessageBox::warning) != IMessageBox::enter) {
     return;
   }
   IProfile missed(UserRecords::missedWordsFile);
@@ -153,7 +143,8 @@ void MistakesWindow::deleteMissedWord() {
   if (!entry) return;
   const IString word = entry->iconText();
   IMessageBox question(this);
-  if (question.show(IString("delete this missed word?\n") + word, IMessageBox::warning) != IMessageBox::enter) {
+  if (question.show(IString("delete this missed word?\n") + word, IMessageBox::warning) !=
+      IMessageBox::enter) {
     return;
   }
   missedList->removeObject(entry);

@@ -12,21 +12,10 @@
 #include "IPushButton.h"
 #include "IStaticText.h"
 #include "MainWindow.h"
+#include "ResourceIds.h"
 #include "UserRecords.h"
 
 namespace {
-
-constexpr unsigned long frameId = 2079;
-constexpr unsigned long gridId = 2080;
-constexpr unsigned long answeredIndicatorId = 2081;
-constexpr unsigned long attemptedIndicatorId = 2082;
-constexpr unsigned long quitId = 2083;
-constexpr unsigned long userTextId = 2084;
-constexpr unsigned long correctTextId = 2085;
-constexpr unsigned long answeredPercentTextId = 2086;
-constexpr unsigned long attemptedPercentTextId = 2087;
-constexpr unsigned long testsTextId = 2088;
-constexpr unsigned long quitTextId = 4881;
 
 constexpr long frameWidth = 440;
 constexpr long frameHeight = 340;
@@ -48,7 +37,8 @@ unsigned long armPixel(std::int32_t arm, unsigned long pixelRange) {
 
 // The text in lines no wider than maxWidth, broken between characters (never
 // inside a multi-byte character); one line when it fits.
-std::vector<std::string> linesOf(const IFont& font, const std::string& text, unsigned long maxWidth) {
+std::vector<std::string> linesOf(const IFont& font, const std::string& text,
+                                 unsigned long maxWidth) {
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 0; i < text.size();) {
@@ -107,7 +97,8 @@ ScoreFigures computeScoreFigures(std::int32_t tests, std::int32_t correct, std::
   return figures;
 }
 
-ScoresWindow::ScoresWindow(MainWindow* main) : IFrameWindow(IResourceId(frameId), main), mainWindow(main) {
+ScoresWindow::ScoresWindow(MainWindow* main)
+    : IFrameWindow(IResourceId(WindowId::scoresFrame), main), mainWindow(main) {
   disableMainMenu(*mainWindow);
 
   IProfile scores(UserRecords::scoresFile);
@@ -118,33 +109,39 @@ ScoresWindow::ScoresWindow(MainWindow* main) : IFrameWindow(IResourceId(frameId)
     close();
     return;
   }
-  const auto tests = static_cast<std::int32_t>(UserRecords::readInteger(scores, UserRecords::testsKey, user, 0));
-  const auto correct = static_cast<std::int32_t>(UserRecords::readInteger(scores, UserRecords::correctKey, user, 0));
-  const auto answered = static_cast<std::int32_t>(UserRecords::readInteger(scores, UserRecords::answeredKey, user, 0));
+  const auto tests =
+      static_cast<std::int32_t>(UserRecords::readInteger(scores, UserRecords::testsKey, user, 0));
+  const auto correct =
+      static_cast<std::int32_t>(UserRecords::readInteger(scores, UserRecords::correctKey, user, 0));
+  const auto answered = static_cast<std::int32_t>(
+      UserRecords::readInteger(scores, UserRecords::answeredKey, user, 0));
   const ScoreFigures percentages = computeScoreFigures(tests, correct, answered, 0);
 
-  cellCanvas = new IMultiCellCanvas(gridId, this, this, IRectangle(), IMultiCellCanvas::currentDefaultStyle());
+  cellCanvas = new IMultiCellCanvas(WindowId::scoresGrid, this, this, IRectangle(),
+                                    IMultiCellCanvas::currentDefaultStyle());
   cellCanvas->setAutoDeleteObject();
   setClient(cellCanvas);
   CommandEventHandlerBase::handleEventsFor(this);
 
   const IString userLine = IString("Scores for User: ") + user;
-  userText = centredText(userTextId, cellCanvas, userLine);
-  correctText = centredText(correctTextId, cellCanvas, IString("Correct Answers: ") + IString(correct));
-  answeredPercentText =
-      centredText(answeredPercentTextId, cellCanvas,
-                  IString("Percentage Correct of Answered Questions: ") + IString(percentages.percentAnswered) + "%");
-  answeredIndicator = percentScale(answeredIndicatorId, cellCanvas);
-  attemptedPercentText =
-      centredText(attemptedPercentTextId, cellCanvas,
-                  IString("Percentage Correct of Attempted Questions: ") + IString(percentages.percentAttempted) + "%");
-  attemptedIndicator = percentScale(attemptedIndicatorId, cellCanvas);
-  testsText = centredText(testsTextId, cellCanvas, IString("Number of Tests Taken: ") + IString(tests));
+  userText = centredText(WindowId::scoresUserText, cellCanvas, userLine);
+  correctText = centredText(WindowId::scoresCorrectText, cellCanvas,
+                            IString("Correct Answers: ") + IString(correct));
+  answeredPercentText = centredText(WindowId::scoresAnsweredPercent, cellCanvas,
+                                    IString("Percentage Correct of Answered Questions: ") +
+                                        IString(percentages.percentAnswered) + "%");
+  answeredIndicator = percentScale(WindowId::scoresAnsweredIndicator, cellCanvas);
+  attemptedPercentText = centredText(WindowId::scoresAttemptedPercent, cellCanvas,
+                                     IString("Percentage Correct of Attempted Questions: ") +
+                                         IString(percentages.percentAttempted) + "%");
+  attemptedIndicator = percentScale(WindowId::scoresAttemptedIndicator, cellCanvas);
+  testsText = centredText(WindowId::scoresTestsText, cellCanvas,
+                          IString("Number of Tests Taken: ") + IString(tests));
 
   const struct {
     IWindow* window;
     unsigned long row;
-  } cells[] = {{userText, 2},          {correctText, 3},        {answeredPercentText, 4},
+  } cells[] = {{userText, 2},          {correctText, 3},          {answeredPercentText, 4},
                {answeredIndicator, 5}, {attemptedPercentText, 7}, {attemptedIndicator, 8},
                {testsText, 9}};
   for (const auto& cell : cells) cellCanvas->addToCell(cell.window, 2, cell.row, 1, 1);
@@ -158,9 +155,10 @@ ScoresWindow::ScoresWindow(MainWindow* main) : IFrameWindow(IResourceId(frameId)
     cellCanvas->setRowSize(row, rows[row - 1].pixels, rows[row - 1].grows);
   }
 
-  quitButton = new IPushButton(quitId, this, this, IRectangle(), IPushButton::currentDefaultStyle());
+  quitButton = new IPushButton(ButtonId::scoresQuit, this, this, IRectangle(),
+                               IPushButton::currentDefaultStyle());
   quitButton->setAutoDeleteObject();
-  quitButton->setText(IResourceId(quitTextId));
+  quitButton->setText(IResourceId(StringId::quit));
   addExtension(quitButton, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
 
   // A user name too long for the text column widens the window, up to the
@@ -201,7 +199,7 @@ ScoresWindow::~ScoresWindow() {
 }
 
 bool ScoresWindow::onCommand(ICommandEvent& event) {
-  if ((event.parameter1() & 0xFFFF) != quitId) return false;
+  if ((event.parameter1() & 0xFFFF) != ButtonId::scoresQuit) return false;
   close();
   return true;
 }

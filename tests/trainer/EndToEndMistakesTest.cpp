@@ -26,7 +26,8 @@ QStringList windowsOf(const QString& pid, const QProcessEnvironment& env) {
 }
 
 // A visible window of the process that is none of `known`, waited for.
-QString waitForNewWindow(const QString& pid, const QStringList& known, const QProcessEnvironment& env) {
+QString waitForNewWindow(const QString& pid, const QStringList& known,
+                         const QProcessEnvironment& env) {
   for (int i = 0; i < 100; ++i) {
     for (const QString& window : windowsOf(pid, env)) {
       if (!known.contains(window)) return window;
@@ -127,7 +128,8 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
   mouse({"mousedown", "1"}, env);
   for (int step = 1; step <= 10; ++step) {
     mouse({"mousemove", QString::number(fromX + (toX - fromX) * step / 10),
-           QString::number(fromY + (toY - fromY) * step / 10)}, env);
+           QString::number(fromY + (toY - fromY) * step / 10)},
+          env);
   }
   mouse({"mousemove", QString::number(toX), QString::number(toY + 2)}, env);
   mouse({"mouseup", "1"}, env);
@@ -141,7 +143,8 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
 
   // Ok closes the window; Exit and Enter end the program.
   typeInto(mistakes, {"alt+o"}, env);
-  for (int i = 0; i < 50 && windowsOf(pid, env).contains(mistakes); ++i) std::this_thread::sleep_for(100ms);
+  for (int i = 0; i < 50 && windowsOf(pid, env).contains(mistakes); ++i)
+    std::this_thread::sleep_for(100ms);
   EXPECT_FALSE(windowsOf(pid, env).contains(mistakes)) << "Ok did not close the mistakes window";
   typeInto(main, {"alt+e"}, env);
   const QString exitQuestion = waitForWindow("^Lexomire$", env, {main});
@@ -153,7 +156,8 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
   fs::current_path(data.toStdString());
   {
     IProfile missed("LEXOMMST.INI");
-    EXPECT_FALSE(missed.containsKeyName("abase", "Alice")) << "the dragged word is still in the file";
+    EXPECT_FALSE(missed.containsKeyName("abase", "Alice"))
+        << "the dragged word is still in the file";
     ASSERT_TRUE(missed.containsKeyName("abbot", "Alice"));
     EXPECT_EQ(missed.integerWithKey("abbot", "Alice"), 1);
     EXPECT_EQ(missed.numberOfKeys("Alice"), 1u);

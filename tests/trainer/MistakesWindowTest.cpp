@@ -25,15 +25,18 @@
 #include "ISplitCanvas.h"
 #include "LibraryProcedure.h"
 #include "MistakesWindow.h"
+#include "ResourceIds.h"
 #include "TrainerFixture.h"
 
 namespace trainertest {
 namespace {
 
-constexpr unsigned long okButton = 5636;
-constexpr unsigned long clearButton = 5639;
-constexpr unsigned long deleteButton = 5640;
-constexpr unsigned long secondaryItems[] = {5409, 5380, 5384, 5392, 5424, 5472, 5408, 5440};
+constexpr unsigned long okButton = ButtonId::mistakesOk;
+constexpr unsigned long clearButton = ButtonId::mistakesClear;
+constexpr unsigned long deleteButton = ButtonId::mistakesDelete;
+constexpr unsigned long secondaryItems[] = {MenuId::user,    MenuId::wordList, MenuId::drill,
+                                            MenuId::test,    MenuId::scores,   MenuId::mistakes,
+                                            MenuId::options, MenuId::help};
 const ICnrCtl::Style startStyle = IWindow::visible | ICnrCtl::singleSelection;
 
 // The definition of the word at an index of a range, read through the module.
@@ -48,7 +51,7 @@ std::pair<std::string, std::string> wordOfRange(std::uint32_t range, std::uint32
 }
 
 std::string firstWordOfRange(std::uint32_t range) {
-  const std::string label = IResources::instance().string(4896 + range).str();
+  const std::string label = IResources::instance().string(StringId::firstRangeLabel + range).str();
   return label.substr(0, label.find(" - "));
 }
 
@@ -66,16 +69,17 @@ protected:
   }
 
   void start(const char* user = "Alice") {
-    program_ = std::make_unique<Program>(std::vector<std::string>{"LEXOM00", std::string("/U") + user});
+    program_ =
+        std::make_unique<Program>(std::vector<std::string>{"LEXOM00", std::string("/U") + user});
     program_->pressContinue();
   }
   MistakesWindow* open() {
-    EXPECT_TRUE(program_->choose(5472));
+    EXPECT_TRUE(program_->choose(MenuId::mistakes));
     return window();
   }
-  MistakesWindow* window() { return findTopLevel<MistakesWindow>(2063); }
-  ICnrCtl* list() { return findChild<ICnrCtl>(window(), 2067); }
-  ICnrCtl* dropImage() { return findChild<ICnrCtl>(window(), 2068); }
+  MistakesWindow* window() { return findTopLevel<MistakesWindow>(WindowId::mistakesFrame); }
+  ICnrCtl* list() { return findChild<ICnrCtl>(window(), WindowId::mistakesList); }
+  ICnrCtl* dropImage() { return findChild<ICnrCtl>(window(), WindowId::mistakesDropContainer); }
   std::vector<std::string> listed() {
     std::vector<std::string> words;
     if (ICnrCtl* container = list()) {
@@ -113,7 +117,7 @@ protected:
     for (unsigned long item : secondaryItems) {
       EXPECT_EQ(program_->main().menuBar->isItemEnabled(item), enabled) << item;
     }
-    EXPECT_TRUE(program_->main().menuBar->isItemEnabled(5376));
+    EXPECT_TRUE(program_->main().menuBar->isItemEnabled(MenuId::exit));
   }
 
   std::unique_ptr<Program> program_;
@@ -139,7 +143,7 @@ TEST_F(MistakesWindowTest, ListsTheUsersMissedWordsBesideTheDropImage) {
 
   ASSERT_EQ(dropImage()->objectCount(), 1u);
   EXPECT_EQ(dropImage()->objects()[0]->iconText(), IString("Alice"));
-  EXPECT_EQ(dropImage()->objects()[0]->iconId(), 2308u);
+  EXPECT_EQ(dropImage()->objects()[0]->iconId(), PointerId::dropImage);
   EXPECT_TRUE(dropImage()->isIconView());
   EXPECT_EQ(dropImage()->iconSize(), ISize(48, 64));
   EXPECT_TRUE(dropImage()->isMultipleSelection());
@@ -156,22 +160,23 @@ TEST_F(MistakesWindowTest, ListsTheUsersMissedWordsBesideTheDropImage) {
   EXPECT_NEAR(static_cast<double>(listRect.width()) / dropRect.width(), 4.0, 0.1);
   auto* split = dynamic_cast<ISplitCanvas*>(mistakes->client());
   ASSERT_NE(split, nullptr);
-  EXPECT_EQ(split->id(), 2065u);
+  EXPECT_EQ(split->id(), WindowId::mistakesSplitCanvas);
 
   auto* info = findChild<IInfoArea>(mistakes, 0);
   ASSERT_NE(info, nullptr);
   EXPECT_GT(mistakes->extensionSize(info), 0u);
   EXPECT_EQ(info->text(),
             IString("Drag a missed word over image to delete; Select a word for times missed."));
-  const std::pair<unsigned long, const char*> buttons[] = {
-      {okButton, "~Ok"}, {clearButton, "~Clear Missed Words"}, {deleteButton, "~Delete a Missed Word"}};
+  const std::pair<unsigned long, const char*> buttons[] = {{okButton, "~Ok"},
+                                                           {clearButton, "~Clear Missed Words"},
+                                                           {deleteButton, "~Delete a Missed Word"}};
   for (const auto& [id, text] : buttons) {
     auto* button = findChild<IPushButton>(mistakes, id);
     ASSERT_NE(button, nullptr) << id;
     EXPECT_EQ(button->text(), IString(text));
   }
   EXPECT_TRUE(findChild<IPushButton>(mistakes, okButton)->hasFocus());
-  EXPECT_EQ(mistakes->extensionSize(findChild(mistakes, 2064)), 30u);
+  EXPECT_EQ(mistakes->extensionSize(findChild(mistakes, WindowId::mistakesButtonRow)), 30u);
 
   expectMainMenuEnabled(false);
   press(okButton);
@@ -189,7 +194,8 @@ TEST_F(MistakesWindowTest, UserWithoutMissedWordsHasAnEmptyList) {
   EXPECT_EQ(dropImage()->objects().at(0)->iconText(), IString("Alice"));
   press(clearButton, IMessageBox::enter);
   ASSERT_EQ(IPlatformTest::messageBoxes().size(), 1u);
-  EXPECT_EQ(lastMessageBox()->text, "Are you sure you want to clear the missed words of this user?\nAlice");
+  EXPECT_EQ(lastMessageBox()->text,
+            "Are you sure you want to clear the missed words of this user?\nAlice");
   EXPECT_EQ(lastMessageBox()->title, "Mistakes Window");
   EXPECT_EQ(lastMessageBox()->severity, 1u);
   press(deleteButton);  // nothing under the cursor: no question
@@ -261,8 +267,9 @@ TEST_F(MistakesWindowTest, DetailsTellTheMissCountReadWhenTheListWasFilled) {
   ASSERT_NE(open(), nullptr);
   writeInteger(missed, "Alice", "abase", 7);  // the window shows what it read
 
-  EXPECT_EQ(details("abase"),
-            "abase was missed 2 times.\n\ndefinition:\nto lower in position or reputation; to humble.");
+  EXPECT_EQ(
+      details("abase"),
+      "abase was missed 2 times.\n\ndefinition:\nto lower in position or reputation; to humble.");
   EXPECT_EQ(lastMessageBox()->title, "");  // owned by the list's canvas, which has no title bar
   EXPECT_EQ(lastMessageBox()->severity, 0u);
   EXPECT_EQ(details("adamant"), "adamant was missed 1 time.\n\ndefinition:\nunyielding.");
@@ -289,8 +296,10 @@ TEST_F(MistakesWindowTest, DetailsLookTheWordUpInTheRangeItsBoundsGiveIt) {
   EXPECT_EQ(details(lastOf0), lastOf0 + head + lastOf0Definition);
   EXPECT_EQ(details(firstOf2), firstOf2 + head + firstOf2Definition);
   EXPECT_EQ(details(lastOf2), lastOf2 + head + lastOf2Definition);
-  EXPECT_EQ(details(betweenRanges0And1), betweenRanges0And1 + head + "{invalid definition reference}");
-  EXPECT_EQ(details(longKey), longKey + head + "{no word of the trainer: longer than 30 characters}");
+  EXPECT_EQ(details(betweenRanges0And1),
+            betweenRanges0And1 + head + "{invalid definition reference}");
+  EXPECT_EQ(details(longKey),
+            longKey + head + "{no word of the trainer: longer than 30 characters}");
   EXPECT_EQ(listed().back(), longKey);
 }
 
@@ -353,12 +362,14 @@ TEST_F(MistakesWindowTest, DetailsWithoutTheWordModuleNameItAndTheWindowGoesOn) 
     return;
   }
   const fs::path modules = IDynamicLinkLibrary::moduleDirectory();
-  const fs::path copy = fs::temp_directory_path() / ("lexomire-no-modules-" + std::to_string(::getpid()));
+  const fs::path copy =
+      fs::temp_directory_path() / ("lexomire-no-modules-" + std::to_string(::getpid()));
   fs::remove_all(copy);
   fs::create_directories(copy / "bin");
   fs::create_directories(copy / "lib" / "lexomire");
   for (const fs::directory_entry& file : fs::directory_iterator(modules)) {
-    if (file.path().extension() == ".HLP") fs::copy_file(file.path(), copy / "lib" / "lexomire" / file.path().filename());
+    if (file.path().extension() == ".HLP")
+      fs::copy_file(file.path(), copy / "lib" / "lexomire" / file.path().filename());
   }
   const fs::path program = copy / "bin" / "trainer_window_tests";
   fs::copy_file(fs::canonical("/proc/self/exe"), program);
@@ -369,8 +380,9 @@ TEST_F(MistakesWindowTest, DetailsWithoutTheWordModuleNameItAndTheWindowGoesOn) 
   env.insert("QT_QPA_PLATFORM", "offscreen");
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QString::fromStdString(program.string()),
-              {"--gtest_filter=MistakesWindowTest.DetailsWithoutTheWordModuleNameItAndTheWindowGoesOn"});
+  child.start(
+      QString::fromStdString(program.string()),
+      {"--gtest_filter=MistakesWindowTest.DetailsWithoutTheWordModuleNameItAndTheWindowGoesOn"});
   ASSERT_TRUE(child.waitForFinished(60000));
   const std::string output = child.readAll().toStdString();
   fs::remove_all(copy);

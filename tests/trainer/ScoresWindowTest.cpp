@@ -14,12 +14,15 @@
 #include "IPushButton.h"
 #include "IStaticText.h"
 #include "ScoresWindow.h"
+#include "ResourceIds.h"
 #include "TrainerFixture.h"
 
 namespace trainertest {
 namespace {
 
-constexpr unsigned long secondaryItems[] = {5409, 5380, 5384, 5392, 5424, 5472, 5408, 5440};
+constexpr unsigned long secondaryItems[] = {MenuId::user,    MenuId::wordList, MenuId::drill,
+                                            MenuId::test,    MenuId::scores,   MenuId::mistakes,
+                                            MenuId::options, MenuId::help};
 
 struct FiguresCase {
   std::int32_t tests, correct, answered;
@@ -62,19 +65,22 @@ protected:
   ScoresWindow* startAndOpen(const std::string& user) {
     program_ = std::make_unique<Program>(std::vector<std::string>{"LEXOM00", "/U" + user});
     program_->pressContinue();
-    EXPECT_TRUE(program_->choose(5424));
+    EXPECT_TRUE(program_->choose(MenuId::scores));
     return window();
   }
-  ScoresWindow* window() { return findTopLevel<ScoresWindow>(2079); }
+  ScoresWindow* window() { return findTopLevel<ScoresWindow>(WindowId::scoresFrame); }
   IStaticText* text(unsigned long id) { return findChild<IStaticText>(window(), id); }
   std::string shown(unsigned long id) {
     IStaticText* line = text(id);
     return line ? line->text().str() : std::string("(no window ") + std::to_string(id) + ")";
   }
-  IProgressIndicator* indicator(unsigned long id) { return findChild<IProgressIndicator>(window(), id); }
+  IProgressIndicator* indicator(unsigned long id) {
+    return findChild<IProgressIndicator>(window(), id);
+  }
   void expectMainMenuEnabled(bool enabled) {
-    for (unsigned long item : secondaryItems) EXPECT_EQ(main().menuBar->isItemEnabled(item), enabled) << item;
-    EXPECT_TRUE(main().menuBar->isItemEnabled(5376));
+    for (unsigned long item : secondaryItems)
+      EXPECT_EQ(main().menuBar->isItemEnabled(item), enabled) << item;
+    EXPECT_TRUE(main().menuBar->isItemEnabled(MenuId::exit));
   }
   void writeCounters(const char* user, long tests, long correct, long answered) {
     writeInteger(scores, user, "Tests", tests);
@@ -83,8 +89,8 @@ protected:
   }
   // An arm stands where the figures put it on the scale as laid out.
   void expectArms(std::int32_t tests, std::int32_t correct, std::int32_t answered) {
-    IProgressIndicator* answeredScale = indicator(2081);
-    IProgressIndicator* attemptedScale = indicator(2082);
+    IProgressIndicator* answeredScale = indicator(WindowId::scoresAnsweredIndicator);
+    IProgressIndicator* attemptedScale = indicator(WindowId::scoresAttemptedIndicator);
     ASSERT_NE(answeredScale, nullptr);
     ASSERT_NE(attemptedScale, nullptr);
     const unsigned long range = answeredScale->armRange();
@@ -100,26 +106,29 @@ protected:
 };
 
 TEST_F(ScoresWindowTest, ShowsTheCountersTextsAndArmsOfTheUser) {
-  writeUser("Alice", 4896, 0, 1);
+  writeUser("Alice", RangeId::first, 0, 1);
   writeCounters("Alice", 1, 12, 14);
   ScoresWindow* scoresWindow = startAndOpen("Alice");
   ASSERT_NE(scoresWindow, nullptr);
   EXPECT_TRUE(scoresWindow->isVisible());
   EXPECT_EQ(scoresWindow->title(), "Vocabulary User Scores");
-  EXPECT_EQ(shown(2084), "Scores for User: Alice");
-  EXPECT_EQ(shown(2085), "Correct Answers: 12");
-  EXPECT_EQ(shown(2086), "Percentage Correct of Answered Questions: 85%");
-  EXPECT_EQ(shown(2087), "Percentage Correct of Attempted Questions: 80%");
-  EXPECT_EQ(shown(2088), "Number of Tests Taken: 1");
-  for (unsigned long id = 2084; id <= 2088; ++id) EXPECT_EQ(text(id)->alignment(), IStaticText::centerCenter) << id;
+  EXPECT_EQ(shown(WindowId::scoresUserText), "Scores for User: Alice");
+  EXPECT_EQ(shown(WindowId::scoresCorrectText), "Correct Answers: 12");
+  EXPECT_EQ(shown(WindowId::scoresAnsweredPercent),
+            "Percentage Correct of Answered Questions: 85%");
+  EXPECT_EQ(shown(WindowId::scoresAttemptedPercent),
+            "Percentage Correct of Attempted Questions: 80%");
+  EXPECT_EQ(shown(WindowId::scoresTestsText), "Number of Tests Taken: 1");
+  for (unsigned long id = WindowId::scoresUserText; id <= WindowId::scoresTestsText; ++id)
+    EXPECT_EQ(text(id)->alignment(), IStaticText::centerCenter) << id;
   expectArms(1, 12, 14);
   // 12 of 14 answered: the arm a little past 85 % of the scale; 12 of 15
   // attempted: a little short of 80 %.
-  const unsigned long range = indicator(2081)->armRange();
-  EXPECT_EQ(indicator(2081)->armPixelOffset(), 12 * range / 14 - 1);
-  EXPECT_EQ(indicator(2082)->armPixelOffset(), 12 * range / 15 - 1);
+  const unsigned long range = indicator(WindowId::scoresAnsweredIndicator)->armRange();
+  EXPECT_EQ(indicator(WindowId::scoresAnsweredIndicator)->armPixelOffset(), 12 * range / 14 - 1);
+  EXPECT_EQ(indicator(WindowId::scoresAttemptedIndicator)->armPixelOffset(), 12 * range / 15 - 1);
 
-  for (unsigned long id : {2081ul, 2082ul}) {
+  for (unsigned long id : {WindowId::scoresAnsweredIndicator, WindowId::scoresAttemptedIndicator}) {
     IProgressIndicator* scale = indicator(id);
     EXPECT_EQ(scale->numberOfTicks(), 11u);
     EXPECT_EQ(scale->shaftBreadth(), 25u);
@@ -129,13 +138,16 @@ TEST_F(ScoresWindowTest, ShowsTheCountersTextsAndArmsOfTheUser) {
   // 440 x 340, Quit focused below the grid; every text in the 360-pixel
   // column after 20 pixels, in the rows' order.
   EXPECT_EQ(scoresWindow->size(), ISize(440, 340));
-  auto* quit = findChild<IPushButton>(scoresWindow, 2083);
+  auto* quit = findChild<IPushButton>(scoresWindow, ButtonId::scoresQuit);
   ASSERT_NE(quit, nullptr);
   EXPECT_TRUE(quit->hasFocus());
   EXPECT_EQ(quit->text(), IString("~Quit"));
   EXPECT_EQ(scoresWindow->extensionSize(quit), 30u);
   long above = LONG_MAX;
-  for (unsigned long id : {2084ul, 2085ul, 2086ul, 2081ul, 2087ul, 2082ul, 2088ul}) {
+  for (unsigned long id :
+       {WindowId::scoresUserText, WindowId::scoresCorrectText, WindowId::scoresAnsweredPercent,
+        WindowId::scoresAnsweredIndicator, WindowId::scoresAttemptedPercent,
+        WindowId::scoresAttemptedIndicator, WindowId::scoresTestsText}) {
     IWindow* cell = findChild(scoresWindow, id);
     ASSERT_NE(cell, nullptr) << id;
     EXPECT_EQ(cell->rect().minX(), 20) << id;
@@ -143,11 +155,11 @@ TEST_F(ScoresWindowTest, ShowsTheCountersTextsAndArmsOfTheUser) {
     EXPECT_LE(cell->rect().maxY(), above) << id;
     above = cell->rect().minY();
   }
-  EXPECT_GE(indicator(2081)->size().height(), 40);
+  EXPECT_GE(indicator(WindowId::scoresAnsweredIndicator)->size().height(), 40);
   EXPECT_GE(above, 5);  // the last row of 5 pixels below the tests line
 
   expectMainMenuEnabled(false);
-  ASSERT_TRUE(IPlatformTest::clickButton(scoresWindow, 2083));
+  ASSERT_TRUE(IPlatformTest::clickButton(scoresWindow, ButtonId::scoresQuit));
   IPlatformTest::processPostedRequests();
   EXPECT_EQ(window(), nullptr);
   expectMainMenuEnabled(true);
@@ -161,12 +173,13 @@ TEST_F(ScoresWindowTest, ZeroCountersShowZerosAndBothArmsAtTheStart) {
   // Alice's entries as the start creates them: all three counters 0.
   ScoresWindow* scoresWindow = startAndOpen("Alice");
   ASSERT_NE(scoresWindow, nullptr);
-  EXPECT_EQ(shown(2085), "Correct Answers: 0");
-  EXPECT_EQ(shown(2086), "Percentage Correct of Answered Questions: 0%");
-  EXPECT_EQ(shown(2087), "Percentage Correct of Attempted Questions: 0%");
-  EXPECT_EQ(shown(2088), "Number of Tests Taken: 0");
-  EXPECT_EQ(indicator(2081)->armPixelOffset(), 0u);
-  EXPECT_EQ(indicator(2082)->armPixelOffset(), 0u);
+  EXPECT_EQ(shown(WindowId::scoresCorrectText), "Correct Answers: 0");
+  EXPECT_EQ(shown(WindowId::scoresAnsweredPercent), "Percentage Correct of Answered Questions: 0%");
+  EXPECT_EQ(shown(WindowId::scoresAttemptedPercent),
+            "Percentage Correct of Attempted Questions: 0%");
+  EXPECT_EQ(shown(WindowId::scoresTestsText), "Number of Tests Taken: 0");
+  EXPECT_EQ(indicator(WindowId::scoresAnsweredIndicator)->armPixelOffset(), 0u);
+  EXPECT_EQ(indicator(WindowId::scoresAttemptedIndicator)->armPixelOffset(), 0u);
 }
 
 TEST_F(ScoresWindowTest, AbsentCountersReadAsZeroAndArmsStayOnTheScale) {
@@ -174,24 +187,26 @@ TEST_F(ScoresWindowTest, AbsentCountersReadAsZeroAndArmsStayOnTheScale) {
   // Dave fewer than none: their arms stand at the ends of the scale.
   writeInteger(scores, "Bob", "Cheat", 1);
   ASSERT_NE(startAndOpen("Bob"), nullptr);
-  EXPECT_EQ(shown(2085), "Correct Answers: 0");
-  EXPECT_EQ(shown(2086), "Percentage Correct of Answered Questions: 0%");
-  EXPECT_EQ(shown(2088), "Number of Tests Taken: 0");
+  EXPECT_EQ(shown(WindowId::scoresCorrectText), "Correct Answers: 0");
+  EXPECT_EQ(shown(WindowId::scoresAnsweredPercent), "Percentage Correct of Answered Questions: 0%");
+  EXPECT_EQ(shown(WindowId::scoresTestsText), "Number of Tests Taken: 0");
   program_.reset();
 
   writeCounters("Carol", 1, 20, 15);
   ASSERT_NE(startAndOpen("Carol"), nullptr);
-  EXPECT_EQ(shown(2086), "Percentage Correct of Answered Questions: 133%");
-  const unsigned long range = indicator(2081)->armRange();
-  EXPECT_EQ(indicator(2081)->armPixelOffset(), range - 1);
-  EXPECT_EQ(indicator(2082)->armPixelOffset(), range - 1);
+  EXPECT_EQ(shown(WindowId::scoresAnsweredPercent),
+            "Percentage Correct of Answered Questions: 133%");
+  const unsigned long range = indicator(WindowId::scoresAnsweredIndicator)->armRange();
+  EXPECT_EQ(indicator(WindowId::scoresAnsweredIndicator)->armPixelOffset(), range - 1);
+  EXPECT_EQ(indicator(WindowId::scoresAttemptedIndicator)->armPixelOffset(), range - 1);
   program_.reset();
 
   writeCounters("Dave", 1, -3, 15);
   ASSERT_NE(startAndOpen("Dave"), nullptr);
-  EXPECT_EQ(shown(2085), "Correct Answers: -3");
-  EXPECT_EQ(shown(2086), "Percentage Correct of Answered Questions: -20%");
-  EXPECT_EQ(indicator(2081)->armPixelOffset(), 0u);
+  EXPECT_EQ(shown(WindowId::scoresCorrectText), "Correct Answers: -3");
+  EXPECT_EQ(shown(WindowId::scoresAnsweredPercent),
+            "Percentage Correct of Answered Questions: -20%");
+  EXPECT_EQ(indicator(WindowId::scoresAnsweredIndicator)->armPixelOffset(), 0u);
 }
 
 TEST_F(ScoresWindowTest, UserWithoutEntriesSeesNothingAndKeepsAUsableMenu) {
@@ -199,9 +214,9 @@ TEST_F(ScoresWindowTest, UserWithoutEntriesSeesNothingAndKeepsAUsableMenu) {
   program_ = std::make_unique<Program>();
   program_->pressContinue();
   ASSERT_NE(program_->userSelection(), nullptr);
-  ASSERT_TRUE(IPlatformTest::clickButton(program_->userSelection(), 5633));
+  ASSERT_TRUE(IPlatformTest::clickButton(program_->userSelection(), ButtonId::userCancel));
   IPlatformTest::processPostedRequests();
-  ASSERT_TRUE(program_->choose(5424));
+  ASSERT_TRUE(program_->choose(MenuId::scores));
   EXPECT_EQ(window(), nullptr);
   expectMainMenuEnabled(true);
   EXPECT_TRUE(main().hasFocus());
@@ -212,7 +227,7 @@ TEST_F(ScoresWindowTest, UserWithoutEntriesSeesNothingAndKeepsAUsableMenu) {
 TEST_F(ScoresWindowTest, OtherCommandsAreNotHandledAndCloseEndsTheWindow) {
   ScoresWindow* scoresWindow = startAndOpen("Alice");
   ASSERT_NE(scoresWindow, nullptr);
-  ICommandEvent other(scoresWindow, 2084, ICommandEvent::pushButton);
+  ICommandEvent other(scoresWindow, WindowId::scoresUserText, ICommandEvent::pushButton);
   EXPECT_FALSE(scoresWindow->dispatch(other));
   IPlatformTest::processPostedRequests();
   ASSERT_EQ(window(), scoresWindow);
@@ -229,7 +244,8 @@ TEST_F(ScoresWindowTest, OtherCommandsAreNotHandledAndCloseEndsTheWindow) {
 TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
   const std::string name32 = "Maximiliane Oberhuber-Kowalczyk7";
   const std::string name100 =
-      "Annabel-Lee Kowalczyk Oberhuber Maximiliane Rosalind Theodora Vandermeer Wilhelmina Ashcroft Bellamy";
+      "Annabel-Lee Kowalczyk Oberhuber Maximiliane Rosalind Theodora Vandermeer Wilhelmina "
+      "Ashcroft Bellamy";
   const std::string name300(300, 'M');
   ASSERT_EQ(name32.size(), 32u);
   ASSERT_EQ(name100.size(), 100u);
@@ -238,7 +254,7 @@ TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
     writeCounters(name.c_str(), 1, 12, 14);
     ScoresWindow* scoresWindow = startAndOpen(name);
     ASSERT_NE(scoresWindow, nullptr);
-    IStaticText* line = text(2084);
+    IStaticText* line = text(WindowId::scoresUserText);
     std::string lines = line->text().str();
     // Every line fits the width the text has; together they are the name.
     const IFont font(line);
@@ -246,7 +262,8 @@ TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
     for (std::size_t start = 0; start <= lines.size();) {
       const std::size_t end = std::min(lines.find('\n', start), lines.size());
       const std::string piece = lines.substr(start, end - start);
-      EXPECT_LE(font.textWidth(piece.c_str()), static_cast<unsigned long>(line->size().width())) << piece;
+      EXPECT_LE(font.textWidth(piece.c_str()), static_cast<unsigned long>(line->size().width()))
+          << piece;
       joined += piece;
       start = end + 1;
     }
@@ -255,7 +272,7 @@ TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
     EXPECT_LE(line->rect().maxX(), client.width());
     EXPECT_LE(scoresWindow->size().width(), IWindow::desktopWindow()->size().width());
     // The other lines keep their places, the arms their figures.
-    EXPECT_EQ(shown(2088), "Number of Tests Taken: 1");
+    EXPECT_EQ(shown(WindowId::scoresTestsText), "Number of Tests Taken: 1");
     expectArms(1, 12, 14);
     if (name.size() == 32) {
       EXPECT_EQ(scoresWindow->size(), ISize(440, 340));
@@ -273,7 +290,7 @@ TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
 
 // For a person to look at: tests/trainer/renders/scores.png in the build.
 TEST_F(ScoresWindowTest, RendersToPng) {
-  writeUser("Alice", 4896, 0, 1);
+  writeUser("Alice", RangeId::first, 0, 1);
   writeCounters("Alice", 4, 45, 52);
   ASSERT_NE(startAndOpen("Alice"), nullptr);
   std::filesystem::create_directories(TRAINER_RENDER_DIR);
