@@ -13,24 +13,39 @@
 // We write each application record followed by its name, then each of its key
 // records followed by the key's name and data. We read by following offsets,
 // whatever the order, and check every offset and length: the file may be
-// damaged or made up.
+// damaged or made up. A file of 0 bytes is an empty profile.
 //
-// Reads are served from one parsed copy per file for the whole process. Every
-// write through any opening replaces that copy along with the file, so
-// openings within the process never see stale data; writes by other processes
-// are noticed by the file's identity, size and times, checked at every
-// operation.
+// The parsed copy of a file is the file's bytes with an index: where each
+// application's and key's name and data lie, and their order by name, so that
+// a look-up is a binary search. One copy per file serves all openings of it in
+// the process and is released with the last of them. Writes by other
+// processes are noticed by the file's identity, size and times, checked at
+// every operation.
+//
+// A change locks the file (flock, exclusive), reads it as it is on disk now,
+// writes the changed content to a temporary file beside it, flushes that and
+// renames it over the file, and only then unlocks. A process waiting for the
+// lock on the file that was just replaced finds the name pointing at another
+// file and locks again. The temporary files are named
+// ".<file>.<pid>.<counter>.<host>.tmp", so that those left by a writer that
+// was killed are recognised and removed at the next change of the file.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -40,16 +55,80 @@ constexpr std::size_t applicationRecordSize = 20;
 constexpr std::size_t keyRecordSize = 24;
 constexpr std::size_t maxNameLength = 0xFFFF - 1;  // the stored length counts the zero
 constexpr std::size_t maxValueLength = 0xFFFF;
+constexpr std::uint32_t none = UINT32_MAX;
 
-struct Key {
-  std::string name;
-  std::string value;
+// A buffer that is not zero-filled first: a large file is written into it once.
+struct Bytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+  explicit Bytes(std::size_t length = 0) : data(std::make_unique_for_overwrite<char[]>(length)), size(length) {}
+  std::string_view view() const { return {data.get(), size}; }
 };
-struct Application {
-  std::string name;
-  std::vector<Key> keys;
+
+struct ApplicationEntry {
+  std::uint32_t nameAt;
+  std::uint32_t firstKey;  // index into Content::keys
+  std::uint32_t keyCount;
+  std::uint16_t nameLength;  // without the zero
 };
-using Content = std::vector<Application>;
+struct KeyEntry {
+  std::uint32_t nameAt;
+  std::uint32_t dataAt;
+  std::uint16_t nameLength;  // without the zero
+  std::uint16_t dataLength;
+};
+
+// One file's bytes and their index.
+struct Content {
+  Bytes bytes;
+  std::vector<ApplicationEntry> applications;  // in the file's order
+  std::vector<KeyEntry> keys;                  // each application's keys together, in the file's order
+  std::vector<std::uint32_t> applicationsByName;  // indices into applications, sorted by name
+  // Parallel to keys: in each application's range, the indices of its keys
+  // within it, sorted by name.
+  std::vector<std::uint32_t> keysByName;
+  // Laid out exactly as this store writes: then an application's record,
+  // name and keys are one block of bytes that can be copied as it is.
+  bool canonical = true;
+
+  std::string_view name(const ApplicationEntry& a) const { return bytes.view().substr(a.nameAt, a.nameLength); }
+  std::string_view name(const KeyEntry& k) const { return bytes.view().substr(k.nameAt, k.nameLength); }
+  std::string_view value(const KeyEntry& k) const {
+    return k.dataLength ? bytes.view().substr(k.dataAt, k.dataLength) : std::string_view();
+  }
+  const KeyEntry& key(const ApplicationEntry& a, std::uint32_t local) const { return keys[a.firstKey + local]; }
+  // For a canonical file: where an application's block begins and ends.
+  std::size_t blockBegin(const ApplicationEntry& a) const { return a.nameAt - applicationRecordSize; }
+  std::size_t blockEnd(const ApplicationEntry& a) const {
+    const KeyEntry& last = key(a, a.keyCount - 1);
+    return std::size_t(last.nameAt) + last.nameLength + 1 + last.dataLength;
+  }
+
+  std::uint32_t findApplication(std::string_view wanted) const {
+    const auto at = std::lower_bound(applicationsByName.begin(), applicationsByName.end(), wanted,
+                                     [&](std::uint32_t i, std::string_view w) { return name(applications[i]) < w; });
+    return at != applicationsByName.end() && name(applications[*at]) == wanted ? *at : none;
+  }
+  // The key's index within the application, or none.
+  std::uint32_t findKey(std::uint32_t application, std::string_view wanted) const {
+    if (application == none) return none;
+    const ApplicationEntry& a = applications[application];
+    const auto begin = keysByName.begin() + a.firstKey;
+    const auto end = begin + a.keyCount;
+    const auto at = std::lower_bound(begin, end, wanted,
+                                     [&](std::uint32_t i, std::string_view w) { return name(key(a, i)) < w; });
+    return at != end && name(key(a, *at)) == wanted ? *at : none;
+  }
+  // Sorts the application's keys by name into keysByName; false when a name occurs twice.
+  bool indexKeys(const ApplicationEntry& a) {
+    const auto begin = keysByName.begin() + a.firstKey;
+    const auto end = begin + a.keyCount;
+    std::iota(begin, end, 0u);
+    const auto less = [&](std::uint32_t x, std::uint32_t y) { return name(key(a, x)) < name(key(a, y)); };
+    if (!std::is_sorted(begin, end, less)) std::sort(begin, end, less);
+    return std::adjacent_find(begin, end, [&](std::uint32_t x, std::uint32_t y) { return !less(x, y); }) == end;
+  }
+};
 
 // What identifies one version of the file on disk.
 struct Stamp {
@@ -57,9 +136,11 @@ struct Stamp {
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
-  long long modified = 0;  // ns
-  long long changed = 0;   // ns
-  mode_t mode = 0;         // permission bits, kept by every rewrite
+  // Kept as the seconds and nanoseconds they are: a date far ahead does not
+  // fit in one count of nanoseconds.
+  timespec modified{};
+  timespec changed{};
+  mode_t mode = 0;  // permission bits, kept by every rewrite
 
   explicit Stamp(const struct stat* info = nullptr) {
     if (!info) return;
@@ -67,21 +148,34 @@ struct Stamp {
     device = info->st_dev;
     inode = info->st_ino;
     size = info->st_size;
-    modified = info->st_mtim.tv_sec * 1000000000LL + info->st_mtim.tv_nsec;
-    changed = info->st_ctim.tv_sec * 1000000000LL + info->st_ctim.tv_nsec;
+    modified = info->st_mtim;
+    changed = info->st_ctim;
     mode = info->st_mode & 07777;
   }
-  bool operator==(const Stamp&) const = default;
+  bool operator==(const Stamp& other) const {
+    const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed) && mode == other.mode;
+  }
 };
 
-struct CachedFile {
+}  // namespace
+
+struct IProfile::File {
+  std::string path;  // absolute, fixed at opening
+  IString fileName;
   bool loaded = false;
   Stamp stamp;
   Content content;
+
+  ~File();
 };
 
-std::unordered_map<std::string, CachedFile>& cache() {
-  static std::unordered_map<std::string, CachedFile> files;
+namespace {
+
+// The parsed copies of the files that are open in this process.
+std::unordered_map<std::string, std::weak_ptr<IProfile::File>>& openFiles() {
+  static std::unordered_map<std::string, std::weak_ptr<IProfile::File>> files;
   return files;
 }
 
@@ -95,13 +189,45 @@ std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + 
   raise(fileName, std::string(doing) + ": " + std::strerror(errno) + ".");
 }
 
+// A path that cannot be opened or examined, errno telling why.
+[[noreturn]] void failToReach(const std::string& path, const IString& fileName, const char* doing) {
+  if (errno == ELOOP) raise(fileName, "is a symbolic link that leads round in a loop.");
+  if (errno == ENOENT) {
+    struct stat link;
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      raise(fileName, "is a symbolic link to a file that does not exist.");
+  }
+  failSystem(fileName, doing);
+}
+
+// Only regular files are read: a FIFO would block, a device could be endless.
+void checkRegular(const struct stat& info, const IString& fileName) {
+  if (S_ISREG(info.st_mode)) return;
+  const char* kind = S_ISDIR(info.st_mode)    ? "a directory"
+                     : S_ISFIFO(info.st_mode) ? "a FIFO"
+                     : S_ISCHR(info.st_mode)  ? "a character device"
+                     : S_ISBLK(info.st_mode)  ? "a block device"
+                     : S_ISSOCK(info.st_mode) ? "a socket"
+                                              : "something else";
+  raise(fileName, std::string("is not a regular file but ") + kind + ".");
+}
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
 // ---- reading ---------------------------------------------------------------
 
 class Parser {
 public:
-  Parser(const IString& fileName, std::string_view bytes) : fileName_(fileName), bytes_(bytes) {}
+  Parser(const IString& fileName, Bytes bytes) : fileName_(fileName) {
+    content_.bytes = std::move(bytes);
+    bytes_ = content_.bytes.view();
+  }
 
   Content parse() {
+    if (bytes_.empty()) return std::move(content_);  // a touched or interrupted file holds nothing
     if (bytes_.size() < headerSize) damaged("it is shorter than a profile header", 0);
     if (u32(0) != signature) damaged("it does not begin with the profile signature", 0);
     if (u32(8) != bytes_.size())
@@ -111,21 +237,38 @@ public:
     // Records, names and data may not take more room than the file has; this
     // also bounds the work and memory for a file whose records share bytes.
     budget_ = bytes_.size() - headerSize;
+    visited_.assign(bytes_.size() / 64 + 1, 0);
 
-    Content content;
+    bool& canonical = content_.canonical;
+    canonical = u32(12) == 0 && u32(16) == 0 && u32(4) == (bytes_.size() > headerSize ? headerSize : 0);
+    std::size_t expected = headerSize;  // where this store would put the next record
     for (std::uint32_t at = u32(4); at != 0; at = u32(at)) {
       record(at, applicationRecordSize, "an application record");
-      Application& application = content.emplace_back();
-      application.name = name(at + 12, "an application name");
+      canonical = canonical && at == expected && u32(at + 8) == 0;
+      ApplicationEntry application{};
+      name(at + 12, "an application name", application.nameAt, application.nameLength);
+      canonical = canonical && application.nameAt == at + applicationRecordSize;
+      expected = std::size_t(application.nameAt) + application.nameLength + 1;
+      application.firstKey = std::uint32_t(content_.keys.size());
       for (std::uint32_t keyAt = u32(at + 4); keyAt != 0; keyAt = u32(keyAt)) {
         record(keyAt, keyRecordSize, "a key record");
-        Key& key = application.keys.emplace_back();
-        key.name = name(keyAt + 8, "a key name");
-        key.value = data(keyAt + 16);
+        KeyEntry& key = content_.keys.emplace_back();
+        name(keyAt + 8, "a key name", key.nameAt, key.nameLength);
+        data(keyAt + 16, key);
+        canonical = canonical && keyAt == expected && u32(keyAt + 4) == 0 && key.nameAt == keyAt + keyRecordSize &&
+                    key.dataAt == key.nameAt + key.nameLength + 1u;
+        expected = std::size_t(key.dataAt) + key.dataLength;
       }
+      application.keyCount = std::uint32_t(content_.keys.size()) - application.firstKey;
+      if (application.keyCount == 0) {
+        canonical = false;  // an application without keys does not exist; a write drops its record
+        continue;
+      }
+      content_.applications.push_back(application);
     }
-    checkUnique(content);
-    return content;
+    content_.canonical = canonical && expected == bytes_.size();
+    index();
+    return std::move(content_);
   }
 
 private:
@@ -154,12 +297,17 @@ private:
   }
 
   void record(std::uint32_t at, std::size_t size, const char* what) {
-    if (!visited_.insert(at).second) damaged(std::string("its records form a loop at ") + what, at);
+    if (at < bytes_.size()) {
+      std::uint64_t& word = visited_[at / 64];
+      const std::uint64_t bit = std::uint64_t(1) << (at % 64);
+      if (word & bit) damaged(std::string("its records form a loop at ") + what, at);
+      word |= bit;
+    }
     claim(at, size, what, at);
   }
 
   // At fieldAt: a u16 length including the zero, the same length again, a u32 offset.
-  std::string name(std::size_t fieldAt, const char* what) {
+  void name(std::size_t fieldAt, const char* what, std::uint32_t& nameAt, std::uint16_t& nameLength) {
     const std::uint16_t length = u16(fieldAt);
     if (u16(fieldAt + 2) != length) damaged(std::string("the two lengths of ") + what + " differ", fieldAt);
     if (length == 0) damaged(std::string(what) + " has no terminating zero", fieldAt);
@@ -168,42 +316,53 @@ private:
     const std::string_view text = bytes_.substr(at, length - 1u);
     if (bytes_[at + length - 1u] != '\0') damaged(std::string(what) + " has no terminating zero", at);
     if (text.find('\0') != std::string_view::npos) damaged(std::string(what) + " holds a zero byte", at);
-    return std::string(text);
+    nameAt = at;
+    nameLength = std::uint16_t(length - 1u);
   }
 
   // At fieldAt: a u16 length, the same length again, a u32 offset.
-  std::string data(std::size_t fieldAt) {
+  void data(std::size_t fieldAt, KeyEntry& key) {
     const std::uint16_t length = u16(fieldAt);
     if (u16(fieldAt + 2) != length) damaged("the two lengths of a value differ", fieldAt);
-    if (length == 0) return {};
-    const std::uint32_t at = u32(fieldAt + 4);
-    claim(at, length, "a value", fieldAt);
-    return std::string(bytes_.substr(at, length));
+    key.dataLength = length;
+    key.dataAt = u32(fieldAt + 4);  // an empty value's offset is never followed
+    if (length != 0) claim(key.dataAt, length, "a value", fieldAt);
   }
 
   // The store finds entries by name, so a name may occur only once.
-  void checkUnique(const Content& content) const {
-    std::unordered_set<std::string_view> applications;
-    for (const Application& application : content) {
-      if (!applications.insert(application.name).second)
-        damaged("the application " + inQuotes(application.name) + " appears twice");
-      std::unordered_set<std::string_view> keys;
-      for (const Key& key : application.keys)
-        if (!keys.insert(key.name).second)
-          damaged("the key " + inQuotes(key.name) + " appears twice in the application " + inQuotes(application.name));
+  void index() {
+    Content& c = content_;
+    c.keysByName.resize(c.keys.size());
+    for (const ApplicationEntry& application : c.applications) {
+      if (c.indexKeys(application)) continue;
+      const auto begin = c.keysByName.begin() + application.firstKey;
+      const auto twice = std::adjacent_find(begin, begin + application.keyCount, [&](std::uint32_t x, std::uint32_t y) {
+        return c.name(c.key(application, x)) == c.name(c.key(application, y));
+      });
+      damaged("the key " + inQuotes(c.name(c.key(application, *twice))) + " appears twice in the application " +
+              inQuotes(c.name(application)));
     }
+    c.applicationsByName.resize(c.applications.size());
+    std::iota(c.applicationsByName.begin(), c.applicationsByName.end(), 0u);
+    const auto less = [&](std::uint32_t x, std::uint32_t y) { return c.name(c.applications[x]) < c.name(c.applications[y]); };
+    std::sort(c.applicationsByName.begin(), c.applicationsByName.end(), less);
+    const auto twice = std::adjacent_find(c.applicationsByName.begin(), c.applicationsByName.end(),
+                                          [&](std::uint32_t x, std::uint32_t y) { return !less(x, y); });
+    if (twice != c.applicationsByName.end())
+      damaged("the application " + inQuotes(c.name(c.applications[*twice])) + " appears twice");
   }
 
   const IString& fileName_;
+  Content content_;
   std::string_view bytes_;
   std::size_t budget_ = 0;
-  std::unordered_set<std::uint32_t> visited_;
+  std::vector<std::uint64_t> visited_;  // a bit for every byte at which a record was read
 };
 
-// Reads the whole of fd into bytes; false on failure, with errno set.
-bool readAll(int fd, std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+// Reads the whole of fd into bytes from its start; false on failure, with errno set.
+bool readAll(int fd, Bytes& bytes) {
+  for (std::size_t done = 0; done < bytes.size;) {
+    const ssize_t n = ::pread(fd, bytes.data.get() + done, bytes.size - done, off_t(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) {  // shrank while we read: what we have is not one version of the file
@@ -215,95 +374,260 @@ bool readAll(int fd, std::string& bytes) {
   return true;
 }
 
-// The file's content as it is on disk now, validated. A missing file reads as
-// an empty profile.
-CachedFile& current(const std::string& path, const IString& fileName) {
-  CachedFile& file = cache()[path];
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT) failSystem(fileName, "cannot be read");
-    file.loaded = true;
-    file.stamp = Stamp();
-    file.content.clear();
-    return file;
-  }
-  if (file.loaded && file.stamp == Stamp(&info)) return file;
-
+// Parses the open regular file fd, whose status is info, into the copy.
+void load(IProfile::File& file, int fd, const struct stat& info) {
   file.loaded = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) failSystem(fileName, "cannot be opened");
-  struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-  } closer{fd};
-  if (::fstat(fd, &info) != 0) failSystem(fileName, "cannot be read");
-  if (!S_ISREG(info.st_mode)) raise(fileName, "is not a regular file.");
-  if (info.st_size > off_t(UINT32_MAX)) raise(fileName, "is damaged: it is larger than a profile can be.");
-  std::string bytes(std::size_t(info.st_size), '\0');
-  if (!readAll(fd, bytes)) failSystem(fileName, "cannot be read");
-  file.content = Parser(fileName, bytes).parse();
+  file.content = Content();
+  if (info.st_size > off_t(UINT32_MAX)) raise(file.fileName, "is damaged: it is larger than a profile can be.");
+  Bytes bytes(std::size_t(info.st_size));
+  if (!readAll(fd, bytes)) failSystem(file.fileName, "cannot be read");
+  file.content = Parser(file.fileName, std::move(bytes)).parse();
   file.stamp = Stamp(&info);
   file.loaded = true;
-  return file;
+}
+
+// The file's content as it is on disk now, validated. A missing file reads as
+// an empty profile. Takes no lock: writers replace the file whole, so what is
+// read is one version of it.
+const Content& current(IProfile::File& file) {
+  struct stat info;
+  if (::stat(file.path.c_str(), &info) != 0) {
+    if (errno != ENOENT) failToReach(file.path, file.fileName, "cannot be read");
+    struct stat link;
+    if (::lstat(file.path.c_str(), &link) == 0) {  // a link to nothing
+      errno = ENOENT;
+      failToReach(file.path, file.fileName, "cannot be read");
+    }
+    file.content = Content();
+    file.stamp = Stamp();
+    file.loaded = true;
+    return file.content;
+  }
+  checkRegular(info, file.fileName);
+  if (file.loaded && file.stamp == Stamp(&info)) return file.content;
+
+  file.loaded = false;
+  const int fd = ::open(file.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) failToReach(file.path, file.fileName, "cannot be opened");
+  FdCloser closer{fd};
+  if (::fstat(fd, &info) != 0) failSystem(file.fileName, "cannot be read");
+  checkRegular(info, file.fileName);
+  load(file, fd, info);
+  return file.content;
 }
 
 // ---- writing ---------------------------------------------------------------
 
-void put32(std::string& out, std::size_t at, std::uint32_t value) {
+void put32(char* out, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) out[at + i] = char(value >> (8 * i) & 0xFF);
 }
-void put16(std::string& out, std::size_t at, std::uint16_t value) {
+void put16(char* out, std::size_t at, std::uint16_t value) {
   out[at] = char(value & 0xFF);
   out[at + 1] = char(value >> 8);
 }
+std::uint32_t get32(const char* in, std::size_t at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(in + at);
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
 
-std::string serialise(const Content& content, const IString& fileName) {
+struct Change {
+  enum Kind { set, removeKey, removeApplication } kind;
+  std::string_view application;
+  std::string_view key = {};
+  std::string_view value = {};
+};
+
+// Lays out content in this store's order into a file of a size known
+// beforehand, and builds the index of what it writes.
+class Writer {
+public:
+  Writer(const Content& from, std::size_t size) : from_(from) {
+    out_.bytes = Bytes(size);
+    p_ = out_.bytes.data.get();
+    std::memset(p_, 0, headerSize);
+    put32(p_, 0, signature);
+    put32(p_, 8, std::uint32_t(size));
+    at_ = headerSize;
+    out_.applications.reserve(from.applications.size() + 1);
+    out_.keys.reserve(from.keys.size() + 1);
+    out_.keysByName.reserve(from.keys.size() + 1);
+  }
+
+  void beginApplication(std::string_view name) {
+    link(at_);
+    std::memset(p_ + at_, 0, applicationRecordSize);
+    current_ = {std::uint32_t(at_ + applicationRecordSize), std::uint32_t(out_.keys.size()), 0,
+                std::uint16_t(name.size())};
+    putName(at_ + 12, current_.nameAt, name);
+    previousKey_ = at_ + 4;  // the first key's offset goes into the application record
+    at_ = current_.nameAt + name.size() + 1;
+  }
+  void addKey(std::string_view name, std::string_view value) {
+    put32(p_, previousKey_, std::uint32_t(at_));
+    previousKey_ = at_;
+    std::memset(p_ + at_, 0, keyRecordSize);
+    const KeyEntry key{std::uint32_t(at_ + keyRecordSize), std::uint32_t(at_ + keyRecordSize + name.size() + 1),
+                       std::uint16_t(name.size()), std::uint16_t(value.size())};
+    putName(at_ + 8, key.nameAt, name);
+    put16(p_, at_ + 16, key.dataLength);
+    put16(p_, at_ + 18, key.dataLength);
+    put32(p_, at_ + 20, key.dataAt);
+    if (!value.empty()) std::memcpy(p_ + key.dataAt, value.data(), value.size());
+    at_ = key.dataAt + value.size();
+    out_.keys.push_back(key);
+    ++current_.keyCount;
+  }
+  // order: the key order by name to keep, or nullptr to sort the keys anew.
+  void endApplication(const std::uint32_t* order = nullptr) {
+    if (order) {
+      out_.keysByName.insert(out_.keysByName.end(), order, order + current_.keyCount);
+    } else {
+      out_.keysByName.resize(out_.keys.size());
+      out_.indexKeys(current_);  // the names are unique already
+    }
+    out_.applications.push_back(current_);
+  }
+
+  // An application as it stands in the content written from.
+  void writeApplication(const ApplicationEntry& a) {
+    if (!from_.canonical) {
+      beginApplication(from_.name(a));
+      for (std::uint32_t i = 0; i < a.keyCount; ++i) addKey(from_.name(from_.key(a, i)), from_.value(from_.key(a, i)));
+      endApplication(from_.keysByName.data() + a.firstKey);
+      return;
+    }
+    // Its record, name and keys are one block: copied as it is, its offsets
+    // moved by the distance it moves (modulo 2^32, as the offsets are).
+    const std::size_t begin = from_.blockBegin(a);
+    const std::size_t length = from_.blockEnd(a) - begin;
+    const std::size_t record = at_;
+    link(record);
+    std::memcpy(p_ + record, from_.bytes.data.get() + begin, length);
+    put32(p_, record, 0);  // the next application links itself in
+    const std::uint32_t shift = std::uint32_t(record - begin);
+    ApplicationEntry moved = a;
+    moved.firstKey = std::uint32_t(out_.keys.size());
+    out_.keys.insert(out_.keys.end(), from_.keys.begin() + a.firstKey, from_.keys.begin() + a.firstKey + a.keyCount);
+    out_.keysByName.insert(out_.keysByName.end(), from_.keysByName.begin() + a.firstKey,
+                           from_.keysByName.begin() + a.firstKey + a.keyCount);
+    if (shift != 0) {
+      moved.nameAt += shift;
+      put32(p_, record + 4, get32(p_, record + 4) + shift);
+      put32(p_, record + 16, moved.nameAt);
+      for (std::uint32_t i = 0; i < a.keyCount; ++i) {
+        KeyEntry& key = out_.keys[moved.firstKey + i];
+        key.nameAt += shift;
+        key.dataAt += shift;
+        const std::size_t keyRecord = key.nameAt - keyRecordSize;
+        if (i + 1 < a.keyCount) put32(p_, keyRecord, get32(p_, keyRecord) + shift);
+        put32(p_, keyRecord + 12, key.nameAt);
+        put32(p_, keyRecord + 20, key.dataAt);
+      }
+    }
+    out_.applications.push_back(moved);
+    at_ = record + length;
+  }
+
+  Content finish(std::vector<std::uint32_t> applicationsByName) {
+    out_.applicationsByName = std::move(applicationsByName);
+    out_.canonical = true;
+    return std::move(out_);
+  }
+
+private:
+  void link(std::size_t record) {
+    put32(p_, previousApplication_ ? previousApplication_ : 4, std::uint32_t(record));
+    previousApplication_ = record;
+  }
+  void putName(std::size_t fieldAt, std::size_t nameAt, std::string_view name) {
+    put16(p_, fieldAt, std::uint16_t(name.size() + 1));
+    put16(p_, fieldAt + 2, std::uint16_t(name.size() + 1));
+    put32(p_, fieldAt + 4, std::uint32_t(nameAt));
+    std::memcpy(p_ + nameAt, name.data(), name.size());
+    p_[nameAt + name.size()] = '\0';
+  }
+
+  const Content& from_;
+  Content out_;
+  char* p_ = nullptr;
+  std::size_t at_ = 0;
+  std::size_t previousApplication_ = 0;  // its record's offset; 0 before the first
+  std::size_t previousKey_ = 0;          // where the next key's offset goes
+  ApplicationEntry current_{};
+};
+
+Content emptyProfile() { return Writer(Content(), headerSize).finish({}); }
+
+std::size_t recordSize(std::string_view name) { return applicationRecordSize + name.size() + 1; }
+std::size_t recordSize(std::string_view name, std::string_view value) {
+  return keyRecordSize + name.size() + 1 + value.size();
+}
+
+// The content with the change made. application and key: where the change
+// applies in from (key as an index within the application), none where absent.
+Content rewrite(const Content& from, const Change& change, std::uint32_t application, std::uint32_t key,
+                const IString& fileName) {
+  const bool dropApplication =
+      application != none && (change.kind == Change::removeApplication ||
+                              (change.kind == Change::removeKey && from.applications[application].keyCount == 1));
   std::uint64_t size = headerSize;
-  for (const Application& application : content) {
-    size += applicationRecordSize + application.name.size() + 1;
-    for (const Key& key : application.keys) size += keyRecordSize + key.name.size() + 1 + key.value.size();
+  for (std::uint32_t i = 0; i < from.applications.size(); ++i) {
+    const ApplicationEntry& a = from.applications[i];
+    if (i == application && dropApplication) continue;
+    if (from.canonical && i != application) {
+      size += from.blockEnd(a) - from.blockBegin(a);
+      continue;
+    }
+    size += recordSize(from.name(a));
+    for (std::uint32_t k = 0; k < a.keyCount; ++k)
+      if (!(i == application && k == key))
+        size += recordSize(from.name(from.key(a, k)), from.value(from.key(a, k)));
+  }
+  if (change.kind == Change::set) {
+    size += recordSize(change.key, change.value);
+    if (application == none) size += recordSize(change.application);
   }
   if (size > UINT32_MAX) raise(fileName, "cannot grow beyond 4 GiB.");
 
-  std::string out(std::size_t(size), '\0');
-  put32(out, 0, signature);
-  put32(out, 4, content.empty() ? 0 : headerSize);
-  put32(out, 8, std::uint32_t(size));
-  std::size_t at = headerSize;
-  auto putName = [&](std::size_t fieldAt, const std::string& name) {
-    put16(out, fieldAt, std::uint16_t(name.size() + 1));
-    put16(out, fieldAt + 2, std::uint16_t(name.size() + 1));
-    put32(out, fieldAt + 4, std::uint32_t(at));
-    std::memcpy(out.data() + at, name.data(), name.size());
-    at += name.size() + 1;
-  };
-  std::size_t previousApplication = 0;
-  for (const Application& application : content) {
-    const std::size_t record = at;
-    if (previousApplication) put32(out, previousApplication, std::uint32_t(record));
-    previousApplication = record;
-    at += applicationRecordSize;
-    putName(record + 12, application.name);
-    std::size_t previousKey = record + 4;  // the first key's offset goes into the application record
-    for (const Key& key : application.keys) {
-      const std::size_t keyRecord = at;
-      put32(out, previousKey, std::uint32_t(keyRecord));
-      previousKey = keyRecord;
-      at += keyRecordSize;
-      putName(keyRecord + 8, key.name);
-      put16(out, keyRecord + 16, std::uint16_t(key.value.size()));
-      put16(out, keyRecord + 18, std::uint16_t(key.value.size()));
-      put32(out, keyRecord + 20, std::uint32_t(at));
-      std::memcpy(out.data() + at, key.value.data(), key.value.size());
-      at += key.value.size();
+  Writer writer(from, std::size_t(size));
+  for (std::uint32_t i = 0; i < from.applications.size(); ++i) {
+    const ApplicationEntry& a = from.applications[i];
+    if (i != application) {
+      writer.writeApplication(a);
+      continue;
     }
+    if (dropApplication) continue;
+    writer.beginApplication(from.name(a));
+    for (std::uint32_t k = 0; k < a.keyCount; ++k) {
+      const KeyEntry& entry = from.key(a, k);
+      if (k != key) writer.addKey(from.name(entry), from.value(entry));
+      else if (change.kind == Change::set) writer.addKey(from.name(entry), change.value);  // in its place
+    }
+    if (change.kind == Change::set && key == none) writer.addKey(change.key, change.value);
+    writer.endApplication();
   }
-  return out;
+  std::vector<std::uint32_t> byName;
+  if (application == none) {  // a new application, the last one
+    byName = from.applicationsByName;
+    const auto at = std::lower_bound(byName.begin(), byName.end(), change.application,
+                                     [&](std::uint32_t i, std::string_view w) { return from.name(from.applications[i]) < w; });
+    byName.insert(at, std::uint32_t(from.applications.size()));
+    writer.beginApplication(change.application);
+    writer.addKey(change.key, change.value);
+    writer.endApplication();
+  } else if (dropApplication) {
+    byName.reserve(from.applicationsByName.size() - 1);
+    for (const std::uint32_t i : from.applicationsByName)
+      if (i != application) byName.push_back(i > application ? i - 1 : i);
+  } else {
+    byName = from.applicationsByName;
+  }
+  return writer.finish(std::move(byName));
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+bool writeAll(int fd, const Bytes& bytes) {
+  for (std::size_t done = 0; done < bytes.size;) {
+    const ssize_t n = ::write(fd, bytes.data.get() + done, bytes.size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     done += std::size_t(n);
@@ -320,19 +644,75 @@ void syncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
+std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string baseNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// This machine's name as it goes into the temporary files' names.
+const std::string& hostName() {
+  static const std::string name = [] {
+    char buffer[256] = {};
+    if (::gethostname(buffer, sizeof buffer - 1) != 0) return std::string("localhost");
+    std::string host = buffer;
+    for (char& c : host)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
+    return host.empty() ? std::string("localhost") : host;
+  }();
+  return name;
+}
+
+// Whether name is a temporary file that a writer of the file base on this
+// machine left behind when it ended before its rename:
+// ".<base>.<pid>.<counter>.<host>.tmp", or ".<base>.<pid>.<counter>.tmp" as
+// earlier versions named them.
+bool isStaleTemporary(std::string_view name, std::string_view base) {
+  const std::string_view suffix = ".tmp";
+  if (name.size() < base.size() + 2 + suffix.size() || name[0] != '.' || name.substr(1, base.size()) != base ||
+      name[base.size() + 1] != '.' || name.substr(name.size() - suffix.size()) != suffix)
+    return false;
+  std::string_view rest = name.substr(base.size() + 2, name.size() - base.size() - 2 - suffix.size());
+  const auto number = [&rest](long long& value) {
+    std::size_t digits = 0;
+    value = 0;
+    while (digits < rest.size() && digits < 12 && std::isdigit(static_cast<unsigned char>(rest[digits])))
+      value = value * 10 + (rest[digits++] - '0');
+    rest.remove_prefix(digits);
+    return digits > 0 && digits < 12;
+  };
+  long long pid = 0;
+  long long counter = 0;
+  if (!number(pid) || rest.empty() || rest[0] != '.') return false;
+  rest.remove_prefix(1);
+  if (!number(counter)) return false;
+  if (!rest.empty() && (rest[0] != '.' || rest.substr(1) != hostName())) return false;  // another machine's
+  if (pid <= 0 || pid > INT_MAX || pid == ::getpid()) return false;
+  return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes what writers of the file at path killed before their rename left.
+// Called with the file's lock held.
+void removeStaleTemporaries(const std::string& path) {
+  const std::string directory = directoryOf(path);
+  const std::string base = baseNameOf(path);
+  DIR* listing = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing))
+    if (isStaleTemporary(entry->d_name, base)) ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  ::closedir(listing);
+}
+
 // Writes bytes to a new file beside path, flushes it and puts it in place:
 // over the old file, or, with replace false, only where path does not exist
 // yet. keepMode, when given, are the permission bits of the file it replaces.
 // Returns the stamp of the new file, unset if another file was there.
-Stamp publish(const std::string& path, const IString& fileName, const std::string& bytes, bool replace,
+Stamp publish(const std::string& path, const IString& fileName, const Bytes& bytes, bool replace,
               const mode_t* keepMode) {
   static unsigned counter = 0;
-  const std::string directory = path.substr(0, path.rfind('/') + 1);
+  const std::string directory = directoryOf(path);
+  const std::string prefix = directory + "." + baseNameOf(path) + "." + std::to_string(::getpid()) + ".";
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = directory + "." + fileName.str() + "." + std::to_string(::getpid()) + "." +
-                std::to_string(++counter) + ".tmp";
+    temporary = prefix + std::to_string(++counter) + "." + hostName() + ".tmp";
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -348,7 +728,7 @@ Stamp publish(const std::string& path, const IString& fileName, const std::strin
   }
   int savedErrno = errno;
   if (!(placed && replace)) ::unlink(temporary.c_str());  // a link leaves the temporary name behind
-  if (placed) syncDirectory(directory);
+  if (placed) syncDirectory(directory.empty() ? "." : directory);
   struct stat info;
   if (ok && placed && ::fstat(fd, &info) != 0) {  // after the rename or link, which change ctime
     ok = false;
@@ -362,37 +742,112 @@ Stamp publish(const std::string& path, const IString& fileName, const std::strin
   return placed ? Stamp(&info) : Stamp();
 }
 
-// Writes the cached content to path. On failure the cached copy is dropped,
-// since it may no longer match the file.
-void commit(const std::string& path, const IString& fileName, CachedFile& file) {
+// Where a change is written: the file the path leads to, through any links, so
+// that the rename replaces that file in its own directory. A missing file is
+// created at the path itself.
+std::string writeTarget(const IProfile::File& file) {
+  char resolved[PATH_MAX];
+  if (::realpath(file.path.c_str(), resolved)) return resolved;
+  if (errno != ENOENT) failToReach(file.path, file.fileName, "cannot be written");
+  struct stat link;
+  if (::lstat(file.path.c_str(), &link) == 0) {  // a link to nothing
+    errno = ENOENT;
+    failToReach(file.path, file.fileName, "cannot be written");
+  }
+  return file.path;
+}
+
+// Whether this process may change the file; a file without any write bit is
+// read-only even to the super-user.
+bool writable(const std::string& path, const struct stat& info) {
+  return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Opens the file that a change is written to and locks it. Returns -1 when it
+// does not exist and create is false.
+int openLocked(IProfile::File& file, bool create, std::string& target) {
+  for (int attempt = 0;; ++attempt) {
+    target = writeTarget(file);
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno != ENOENT || attempt >= 100) failToReach(file.path, file.fileName, "cannot be opened");
+      if (!create) return -1;
+      publish(target, file.fileName, emptyProfile().bytes, false, nullptr);
+      continue;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0) {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      failSystem(file.fileName, "cannot be read");
+    }
+    if (!S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      checkRegular(opened, file.fileName);
+    }
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      failSystem(file.fileName, "cannot be locked");
+    }
+    // Another writer may have renamed a new file over this one while we
+    // waited; then the lock belongs to the file that is there now.
+    struct stat now;
+    if (::stat(target.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino) return fd;
+    ::close(fd);
+  }
+}
+
+// Makes the change to the file as it is on disk, under its lock.
+void modify(IProfile::File& file, const Change& change) {
+  std::string target;
+  const int fd = openLocked(file, change.kind == Change::set, target);
+  if (fd < 0) return;  // nothing to remove from a missing file
+  FdCloser closer{fd};  // closing unlocks
+  struct stat info;
+  if (::fstat(fd, &info) != 0) failSystem(file.fileName, "cannot be read");
+  if (!(file.loaded && file.stamp == Stamp(&info))) load(file, fd, info);
+
+  Content& content = file.content;
+  const std::uint32_t application = content.findApplication(change.application);
+  const std::uint32_t key = content.findKey(application, change.key);
+  if (change.kind == Change::removeApplication && application == none) return;
+  if (change.kind == Change::removeKey && key == none) return;
+  if (!writable(target, info)) raise(file.fileName, "is read-only, so the change cannot be saved.");
+  removeStaleTemporaries(target);
+
+  const mode_t mode = info.st_mode & 07777;
   try {
-    file.stamp = publish(path, fileName, serialise(file.content, fileName), true,
-                         file.stamp.exists ? &file.stamp.mode : nullptr);
-  } catch (...) {
-    cache().erase(path);
+    KeyEntry* entry = key == none ? nullptr : &content.keys[content.applications[application].firstKey + key];
+    if (change.kind == Change::set && entry && content.canonical && entry->dataLength == change.value.size()) {
+      // A value of the same size, as an increment writes: the layout stays,
+      // so the new file is the old one with the value's bytes changed.
+      if (!change.value.empty()) std::memcpy(content.bytes.data.get() + entry->dataAt, change.value.data(), change.value.size());
+      file.stamp = publish(target, file.fileName, content.bytes, true, &mode);
+    } else {
+      Content changed = rewrite(content, change, application, key, file.fileName);
+      file.stamp = publish(target, file.fileName, changed.bytes, true, &mode);
+      content = std::move(changed);
+    }
+  } catch (...) {  // the copy may no longer match the file
+    file.loaded = false;
+    file.content = Content();
     throw;
   }
 }
 
-Application* findApplication(Content& content, std::string_view name) {
-  for (Application& application : content)
-    if (application.name == name) return &application;
-  return nullptr;
-}
-const Application* findApplication(const Content& content, std::string_view name) {
-  return findApplication(const_cast<Content&>(content), name);
-}
-Key* findKey(Application* application, std::string_view name) {
-  if (application)
-    for (Key& key : application->keys)
-      if (key.name == name) return &key;
-  return nullptr;
-}
-const Key* findKey(const Application* application, std::string_view name) {
-  return findKey(const_cast<Application*>(application), name);
-}
-
 }  // namespace
+
+IProfile::File::~File() {
+  auto& files = openFiles();
+  const auto entry = files.find(path);
+  if (entry != files.end() && entry->second.expired()) files.erase(entry);
+}
 
 // ---- IProfile ----------------------------------------------------------------
 
@@ -404,13 +859,24 @@ IProfile::IProfile(const char* fileName) : fileName_(fileName) {
   std::string directory = std::filesystem::current_path(error).string();
   if (error) raise(fileName_, "cannot be opened: the working directory is unknown.");
   if (directory.empty() || directory.back() != '/') directory += '/';
-  path_ = directory + fileName_.str();
+  const std::string path = directory + fileName_.str();
 
-  if (!current(path_, fileName_).stamp.exists) {
-    publish(path_, fileName_, serialise({}, fileName_), false, nullptr);
-    current(path_, fileName_);  // whatever is there now must be a valid profile
+  std::weak_ptr<File>& shared = openFiles()[path];
+  file_ = shared.lock();
+  if (!file_) {
+    file_ = std::make_shared<File>();
+    file_->path = path;
+    file_->fileName = fileName_;
+    shared = file_;
+  }
+  current(*file_);
+  if (!file_->stamp.exists) {
+    publish(path, fileName_, emptyProfile().bytes, false, nullptr);
+    current(*file_);  // whatever is there now must be a valid profile
   }
 }
+
+IProfile::~IProfile() = default;
 
 void IProfile::fail(const std::string& what) const { raise(fileName_, what); }
 
@@ -421,21 +887,23 @@ std::string_view IProfile::application(const char* applicationName) const {
 }
 
 bool IProfile::containsApplication(const char* applicationName) const {
-  return findApplication(current(path_, fileName_).content, application(applicationName)) != nullptr;
+  return current(*file_).findApplication(application(applicationName)) != none;
 }
 
 bool IProfile::containsKeyName(const char* keyName, const char* applicationName) const {
   if (!keyName) fail("was asked for a key without a name.");
-  const Content& content = current(path_, fileName_).content;
-  return findKey(findApplication(content, application(applicationName)), keyName) != nullptr;
+  const Content& content = current(*file_);
+  return content.findKey(content.findApplication(application(applicationName)), keyName) != none;
 }
 
 IString IProfile::elementWithKey(const char* keyName, const char* applicationName) const {
   if (!keyName) fail("was asked for a key without a name.");
   const std::string_view app = application(applicationName);
-  const Key* key = findKey(findApplication(current(path_, fileName_).content, app), keyName);
-  if (!key) fail("has no key " + inQuotes(keyName) + " in the application " + inQuotes(app) + ".");
-  return IString(key->value);
+  const Content& content = current(*file_);
+  const std::uint32_t at = content.findApplication(app);
+  const std::uint32_t key = content.findKey(at, keyName);
+  if (key == none) fail("has no key " + inQuotes(keyName) + " in the application " + inQuotes(app) + ".");
+  return IString(content.value(content.key(content.applications[at], key)));
 }
 
 long IProfile::integerWithKey(const char* keyName, const char* applicationName) const {
@@ -470,36 +938,18 @@ IProfile& IProfile::addOrReplaceElementWithKey(const char* keyName, const IStrin
   if (value.size() > maxValueLength)
     fail("cannot hold a value of " + std::to_string(value.size()) + " bytes (at most " +
          std::to_string(maxValueLength) + ").");
-
-  CachedFile& file = current(path_, fileName_);
-  Application* target = findApplication(file.content, app);
-  if (!target) target = &file.content.emplace_back(Application{std::string(app), {}});
-  if (Key* existing = findKey(target, key)) existing->value = value.str();
-  else target->keys.push_back(Key{std::string(key), value.str()});
-  commit(path_, fileName_, file);
+  modify(*file_, Change{Change::set, app, key, value.view()});
   return *this;
 }
 
 IProfile& IProfile::deleteElementWithApplication(const char* applicationName) {
-  const std::string_view app = application(applicationName);
-  CachedFile& file = current(path_, fileName_);
-  Application* target = findApplication(file.content, app);
-  if (!target) return *this;
-  file.content.erase(file.content.begin() + (target - file.content.data()));
-  commit(path_, fileName_, file);
+  modify(*file_, Change{Change::removeApplication, application(applicationName)});
   return *this;
 }
 
 IProfile& IProfile::deleteElementWithKey(const char* keyName, const char* applicationName) {
   if (!keyName) fail("was asked to delete a key without a name.");
-  const std::string_view app = application(applicationName);
-  CachedFile& file = current(path_, fileName_);
-  Application* target = findApplication(file.content, app);
-  Key* key = findKey(target, keyName);
-  if (!key) return *this;
-  target->keys.erase(target->keys.begin() + (key - target->keys.data()));
-  if (target->keys.empty()) file.content.erase(file.content.begin() + (target - file.content.data()));
-  commit(path_, fileName_, file);
+  modify(*file_, Change{Change::removeKey, application(applicationName), keyName});
   return *this;
 }
 
@@ -511,11 +961,23 @@ IProfile& IProfile::setDefaultApplicationName(const char* applicationName) {
 
 IString IProfile::defaultApplicationName() const { return IString(defaultApplication_); }
 
-unsigned long IProfile::numberOfApplications() const { return current(path_, fileName_).content.size(); }
+void IProfile::forEachElement(
+    const std::function<void(std::string_view application, std::string_view key, std::string_view value)>& visit)
+    const {
+  const Content& content = current(*file_);
+  for (const ApplicationEntry& application : content.applications)
+    for (std::uint32_t i = 0; i < application.keyCount; ++i) {
+      const KeyEntry& key = content.key(application, i);
+      visit(content.name(application), content.name(key), content.value(key));
+    }
+}
+
+unsigned long IProfile::numberOfApplications() const { return current(*file_).applications.size(); }
 
 unsigned long IProfile::numberOfKeys(const char* applicationName) const {
-  const Application* target = findApplication(current(path_, fileName_).content, application(applicationName));
-  return target ? target->keys.size() : 0;
+  const Content& content = current(*file_);
+  const std::uint32_t at = content.findApplication(application(applicationName));
+  return at == none ? 0 : content.applications[at].keyCount;
 }
 
 IString IProfile::applicationOrKeyAt(const Cursor& cursor) const {
@@ -526,14 +988,19 @@ IString IProfile::applicationOrKeyAt(const Cursor& cursor) const {
 // ---- IProfile::Cursor ------------------------------------------------------------
 
 IProfile::Cursor::Cursor(const IProfile& profile) {
-  for (const Application& application : current(profile.path_, profile.fileName_).content)
-    names_.push_back(application.name);
+  const Content& content = current(*profile.file_);
+  names_.reserve(content.applications.size());
+  for (const ApplicationEntry& application : content.applications) names_.emplace_back(content.name(application));
 }
 
 IProfile::Cursor::Cursor(const IProfile& profile, const char* applicationName) {
   const std::string_view app = profile.application(applicationName);
-  if (const Application* target = findApplication(current(profile.path_, profile.fileName_).content, app))
-    for (const Key& key : target->keys) names_.push_back(key.name);
+  const Content& content = current(*profile.file_);
+  const std::uint32_t at = content.findApplication(app);
+  if (at == none) return;
+  const ApplicationEntry& application = content.applications[at];
+  names_.reserve(application.keyCount);
+  for (std::uint32_t i = 0; i < application.keyCount; ++i) names_.emplace_back(content.name(content.key(application, i)));
 }
 
 bool IProfile::Cursor::setToFirst() {

@@ -5,19 +5,33 @@
 // name in the working directory.
 //
 // What callers may rely on:
-// - Opening a missing file creates it as an empty profile.
+// - Opening a missing file creates it as an empty profile; a file of 0 bytes
+//   reads as an empty profile too.
+// - A file that is no regular file (a directory, FIFO, device, a link in a
+//   loop or to nothing) raises IProfileError naming it; nothing blocks on it.
 // - Every operation sees the file as it is on disk now; two openings of one
 //   file see one set of data, and writes by other processes are seen too.
 // - A write is in the file when it returns (a new file is written beside the
 //   old one, flushed and renamed over it). Closing writes nothing.
+// - Every change is made to the file as it is on disk, under an exclusive
+//   lock held from the read to the rename, so that programs writing the same
+//   file at once never lose each other's changes. Reads take no lock.
+// - A profile reached through a symbolic link is written to the link's target.
+//   A file whose mode makes it read-only is never changed: a write raises
+//   IProfileError naming it.
 // - A cursor's list of names is taken when the cursor is made and does not
 //   change afterwards.
 // - A damaged file raises IProfileError naming the file and is never changed.
 // - Names are byte strings compared exactly. Wherever an application name is
 //   omitted (nullptr), the default application name stands for it.
 // - An application exists while it holds at least one key: deleting its last
-//   key removes it.
+//   key removes it, and one without keys in a file is not there.
+// - A keyed operation costs time logarithmic in the file's size, beside the
+//   reading of a changed file and the writing of the whole file. The parsed
+//   copy of a file is kept only while an opening of it exists.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +43,7 @@ class IProfile {
 public:
   // fileName: a bare file name, without any directory.
   explicit IProfile(const char* fileName);
-  ~IProfile() = default;
+  ~IProfile();
   IProfile(const IProfile&) = delete;
   IProfile& operator=(const IProfile&) = delete;
 
@@ -58,6 +72,12 @@ public:
   IProfile& setDefaultApplicationName(const char* applicationName);
   IString defaultApplicationName() const;
 
+  // Calls visit(application, key, value) for every key of every application
+  // in the store's order, in one pass over the file as it is now.
+  void forEachElement(
+      const std::function<void(std::string_view application, std::string_view key, std::string_view value)>& visit)
+      const;
+
   unsigned long numberOfApplications() const;
   unsigned long numberOfKeys(const char* applicationName = nullptr) const;
 
@@ -81,12 +101,14 @@ public:
   };
   IString applicationOrKeyAt(const Cursor& cursor) const;
 
+  struct File;  // the parsed copy of one file, shared by its openings
+
 private:
   std::string_view application(const char* applicationName) const;
   [[noreturn]] void fail(const std::string& what) const;
 
   IString fileName_;
-  std::string path_;  // absolute, fixed at opening
+  std::shared_ptr<File> file_;  // its path is absolute, fixed at opening
   bool hasDefault_ = false;
   std::string defaultApplication_;
 };

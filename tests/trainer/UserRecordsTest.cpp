@@ -58,6 +58,18 @@ TEST_F(UserRecordsTest, ListsTheScoresFilesApplicationsButLastUser) {
   EXPECT_EQ(listUsers(), (std::vector<IString>{"User1", "user1", "User1 ", "", "Last User "}));
 }
 
+// Another tool may leave an application record without keys in the scores
+// file: an application without keys does not exist, so it is no user.
+TEST_F(UserRecordsTest, AnApplicationWithoutKeysIsNoUser) {
+  write(scoresFile, "Ghost", {{testsKey, 1}});
+  write(scoresFile, "Ann", {{testsKey, 2}});
+  std::string bytes = readBytes(scoresFile);
+  ASSERT_EQ(bytes.substr(40, 6), std::string("Ghost\0", 6));
+  put32(bytes, 24, 0);  // Ghost's record loses its key
+  replaceFile(scoresFile, bytes);
+  EXPECT_EQ(listUsers(), (std::vector<IString>{"Ann"}));
+}
+
 TEST_F(UserRecordsTest, CreatesTheScoreEntriesOfEachOccasionInOrder) {
   const std::vector<std::pair<ScoreEntries, Entries>> cases = {
       {ScoreEntries::startUp, {{testsKey, 0}, {correctKey, 0}, {answeredKey, 0}, {cheatKey, 1}, {tabulateKey, 0}}},

@@ -1,7 +1,14 @@
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <tuple>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -352,7 +359,6 @@ TEST_F(Store, DamagedFilesAreReportedAndNeverChanged) {
   ASSERT_EQ(walk(base).size(), 2u);
 
   const std::vector<std::pair<const char*, std::function<void(std::string&)>>> cases = {
-      {"empty file", [](std::string& b) { b.clear(); }},
       {"header cut short", [](std::string& b) { b.resize(10); }},
       {"bad signature", [](std::string& b) { b[0] = 0; }},
       {"length field is not the file size", [](std::string& b) { put32(b, 8, 125); }},
@@ -399,6 +405,298 @@ TEST_F(Store, DamagedFilesAreReportedAndNeverChanged) {
     for (const auto& operation : operations) expectProfileError(operation, "D.INI", "damaged");
     EXPECT_EQ(readBytes("D.INI"), damaged);
     EXPECT_EQ(fileCount(), 1u);
+  }
+}
+
+// Runs work in a child process; its exit status: 0 when work returned true.
+pid_t runChild(const std::function<bool()>& work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    bool ok = false;
+    try {
+      ok = work();
+    } catch (...) {
+    }
+    ::_exit(ok ? 0 : 1);
+  }
+  return pid;
+}
+int exitStatus(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Two running copies of the program increment values of their own users in
+// one file, as the test recording does: every increment must be kept.
+TEST_F(Store, TwoProcessesWritingOneFileLoseNothing) {
+  constexpr int increments = 150;
+  { IProfile("LEXOMSCO.INI").addOrReplaceElementWithKey("Tests", 0L, "Shared"); }
+  auto incrementer = [](const char* user) {
+    return [user] {
+      for (int i = 0; i < increments; ++i) {
+        IProfile scores("LEXOMSCO.INI");
+        const long tests = scores.containsKeyName("Tests", user) ? scores.integerWithKey("Tests", user) : 0;
+        scores.addOrReplaceElementWithKey("Tests", tests + 1, user);
+        // A key of its own each time, so that the file changes size too.
+        scores.addOrReplaceElementWithKey(("word" + std::to_string(i)).c_str(), long(i), user);
+      }
+      return true;
+    };
+  };
+  const pid_t ann = runChild(incrementer("Ann"));
+  const pid_t bob = runChild(incrementer("Bob"));
+  EXPECT_EQ(exitStatus(ann), 0);
+  EXPECT_EQ(exitStatus(bob), 0);
+  IProfile scores("LEXOMSCO.INI");
+  for (const char* user : {"Ann", "Bob"}) {
+    EXPECT_EQ(scores.integerWithKey("Tests", user), increments) << user;
+    EXPECT_EQ(scores.numberOfKeys(user), increments + 1u) << user;
+  }
+  EXPECT_EQ(scores.integerWithKey("Tests", "Shared"), 0);
+  EXPECT_EQ(fileCount(), 1u);
+}
+
+// Files that are no profile by their type are reported by name, at opening
+// and by an opening made while the file was sound, and never read: a FIFO
+// would block, a device could be endless.
+TEST_F(Store, OddFilesAreReportedWithoutBlocking) {
+  const std::vector<std::tuple<const char*, std::function<int(const char*)>, const char*>> cases = {
+      {"link to itself", [](const char* f) { return ::symlink(f, f); }, "loop"},
+      {"loop of two links",
+       [](const char* f) { return ::symlink("OTHER.LNK", f) | ::symlink(f, "OTHER.LNK"); }, "loop"},
+      {"link to nothing", [](const char* f) { return ::symlink("NOWHERE.INI", f); }, "does not exist"},
+      {"link into a missing folder", [](const char* f) { return ::symlink("nowhere/X.INI", f); }, "does not exist"},
+      {"FIFO", [](const char* f) { return ::mkfifo(f, 0644); }, "a FIFO"},
+      {"directory", [](const char* f) { return ::mkdir(f, 0755); }, "a directory"},
+      {"device", [](const char* f) { return ::symlink("/dev/zero", f); }, "a character device"},
+  };
+  for (const auto& [name, make, word] : cases) {
+    SCOPED_TRACE(name);
+    ::alarm(20);  // a hang ends the test run instead of stalling it
+    ASSERT_EQ(make("ODD.INI"), 0);
+    struct stat before;
+    ASSERT_EQ(::lstat("ODD.INI", &before), 0);
+    expectProfileError([] { IProfile profile("ODD.INI"); }, "ODD.INI", word);
+    for (const char* file : {"ODD.INI", "OTHER.LNK"}) std::filesystem::remove_all(file);
+
+    { IProfile("ODD.INI").addOrReplaceElementWithKey("k", 1L, "A"); }
+    IProfile profile("ODD.INI");
+    std::filesystem::remove("ODD.INI");
+    ASSERT_EQ(make("ODD.INI"), 0);
+    expectProfileError([&] { profile.containsApplication("A"); }, "ODD.INI", word);
+    expectProfileError([&] { profile.addOrReplaceElementWithKey("k", 2L, "A"); }, "ODD.INI", word);
+    expectProfileError([&] { profile.deleteElementWithApplication("A"); }, "ODD.INI", word);
+    struct stat after;
+    ASSERT_EQ(::lstat("ODD.INI", &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    ::alarm(0);
+    for (const char* file : {"ODD.INI", "OTHER.LNK"}) std::filesystem::remove_all(file);
+    EXPECT_EQ(fileCount(), 0u);
+  }
+}
+
+// A learner who keeps a profile elsewhere through a link goes on saving to it:
+// the target is replaced in its own folder, the link stays.
+TEST_F(Store, WritesThroughLinksToTheirTarget) {
+  std::filesystem::create_directories("elsewhere/deeper");
+  { std::filesystem::current_path("elsewhere/deeper"), IProfile("REAL.INI"); }
+  std::filesystem::current_path(folder_->path());
+  ASSERT_EQ(::symlink("deeper/REAL.INI", "elsewhere/HOP.INI"), 0);
+  ASSERT_EQ(::symlink("elsewhere/deeper/REAL.INI", "DIRECT.INI"), 0);
+  ASSERT_EQ(::symlink("elsewhere/HOP.INI", "CHAIN.INI"), 0);
+  long value = 0;
+  for (const char* link : {"DIRECT.INI", "CHAIN.INI"}) {
+    SCOPED_TRACE(link);
+    IProfile profile(link);
+    profile.addOrReplaceElementWithKey("k", ++value, "A");
+    profile.addOrReplaceElementWithKey(link, IString("through"), "A");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(walk(readBytes("elsewhere/deeper/REAL.INI")).at(0).second.at(0),
+              std::make_pair(std::string("k"), std::string(1, char(value)) + std::string(3, '\0')));
+    profile.deleteElementWithKey(link, "A");
+    EXPECT_EQ(profile.numberOfKeys("A"), 1u);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink("elsewhere/HOP.INI"));
+  EXPECT_EQ(fileCount(), 3u);  // the folder and two links: no temporary file here
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("elsewhere/deeper"), {}), 1);
+}
+
+TEST_F(Store, ReadOnlyFilesAreNeverChanged) {
+  {
+    IProfile profile("RO.INI");
+    profile.addOrReplaceElementWithKey("k", 1L, "A");
+    profile.addOrReplaceElementWithKey("k", 2L, "B");
+  }
+  ASSERT_EQ(::symlink("RO.INI", "RO.LNK"), 0);
+  ASSERT_EQ(::chmod("RO.INI", 0444), 0);
+  const std::string before = readBytes("RO.INI");
+  for (const char* name : {"RO.INI", "RO.LNK"}) {
+    IProfile profile(name);
+    const std::vector<std::function<void()>> changes = {
+        [&] { profile.addOrReplaceElementWithKey("k", 3L, "A"); },
+        [&] { profile.addOrReplaceElementWithKey("n", IString("new"), "C"); },
+        [&] { profile.deleteElementWithKey("k", "A"); },
+        [&] { profile.deleteElementWithApplication("B"); },
+    };
+    for (const auto& change : changes) expectProfileError(change, name, "read-only");
+    profile.deleteElementWithApplication("absent");  // nothing to change: no complaint
+    EXPECT_EQ(profile.integerWithKey("k", "B"), 2);
+  }
+  EXPECT_EQ(readBytes("RO.INI"), before);
+  struct stat info;
+  ASSERT_EQ(::stat("RO.INI", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_EQ(fileCount(), 2u);
+}
+
+std::string thisHost() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return host;
+}
+
+// The temporary files of writers that were killed before their rename are
+// recognised by their names and removed at the next change; nothing else is.
+TEST_F(Store, StaleTemporaryFilesAreRemovedAtTheNextWrite) {
+  const pid_t ended = runChild([] { return true; });
+  ASSERT_EQ(exitStatus(ended), 0);
+  const std::string dead = std::to_string(ended);
+  const std::string alive = std::to_string(::getppid());
+  const std::string host = thisHost();
+  const std::vector<std::pair<std::string, bool>> files = {
+      {".T.INI." + dead + ".1." + host + ".tmp", true},
+      {".T.INI." + dead + ".22.tmp", true},  // as earlier versions named them
+      {".T.INI." + alive + ".1." + host + ".tmp", false},
+      {".T.INI." + dead + ".1.another-host.tmp", false},
+      {".T.INI." + dead + ".x." + host + ".tmp", false},
+      {".T.INI." + dead + ".tmp", false},
+      {".U.INI." + dead + ".1." + host + ".tmp", false},
+      {".T.INI.backup", false},
+  };
+  { IProfile("T.INI"); }
+  for (const auto& [name, stale] : files) std::ofstream(name) << "x";
+  IProfile("T.INI").addOrReplaceElementWithKey("k", 1L, "A");
+  for (const auto& [name, stale] : files) EXPECT_EQ(std::filesystem::exists(name), !stale) << name;
+
+  // A writer killed while it writes a large file leaves at most its own
+  // temporary file, which the next write removes.
+  for (const auto& [name, stale] : files) std::filesystem::remove(name);
+  const pid_t writer = runChild([] {
+    IProfile profile("T.INI");
+    for (long i = 0;; ++i)
+      profile.addOrReplaceElementWithKey(std::to_string(i % 200).c_str(), IString(std::string(60000, 'v')), "A");
+    return true;
+  });
+  while (IProfile("T.INI").numberOfKeys("A") < 20) ::usleep(1000);
+  ::kill(writer, SIGKILL);
+  EXPECT_EQ(exitStatus(writer), 128 + SIGKILL);
+  IProfile("T.INI").addOrReplaceElementWithKey("k", 2L, "A");
+  EXPECT_EQ(fileCount(), 1u);
+}
+
+// A file dated far ahead (past 2262, beyond a count of nanoseconds in 64
+// bits) is read, and a change by another program is still seen.
+TEST_F(Store, FilesDatedFarAheadAreReadAndChangesSeen) {
+  IProfile profile("FUTURE.INI");
+  for (const time_t seconds : {time_t(10413792000), time_t(-2208988800)}) {  // 2300, 1900
+    SCOPED_TRACE(seconds);
+    profile.addOrReplaceElementWithKey("k", 1L, "A");
+    const timespec times[2] = {{seconds, 5}, {seconds, 5}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "FUTURE.INI", times, 0), 0);
+    EXPECT_EQ(profile.integerWithKey("k", "A"), 1);
+    replaceFile("FUTURE.INI", scatteredProfile());
+    ASSERT_EQ(::utimensat(AT_FDCWD, "FUTURE.INI", times, 0), 0);
+    EXPECT_EQ(profile.integerWithKey("k", "A"), 7);
+  }
+}
+
+// Written by a touch or an interrupted copy: nothing in it, so nothing to lose.
+TEST_F(Store, FileOfNoBytesIsAnEmptyProfile) {
+  { std::ofstream("ZERO.INI"); }
+  IProfile profile("ZERO.INI");
+  EXPECT_EQ(profile.numberOfApplications(), 0u);
+  EXPECT_FALSE(profile.containsKeyName("k", "A"));
+  EXPECT_EQ(readBytes("ZERO.INI").size(), 0u);  // opening it writes nothing
+  profile.addOrReplaceElementWithKey("k", 7L, "A");
+  EXPECT_EQ(walk(readBytes("ZERO.INI")), (Walked{{"A", {{"k", std::string("\7\0\0\0", 4)}}}}));
+}
+
+// Another tool may leave an application record without keys: such an
+// application is not there, and the next write drops its record.
+TEST_F(Store, ApplicationWithoutKeysIsNotThere) {
+  std::string bytes = twoApplications();
+  put32(bytes, 24, 0);  // "A" loses its key record
+  replaceFile("KEYLESS.INI", bytes);
+  IProfile profile("KEYLESS.INI");
+  EXPECT_FALSE(profile.containsApplication("A"));
+  EXPECT_EQ(applications(profile), (std::vector<std::string>{"B"}));
+  EXPECT_EQ(profile.numberOfApplications(), 1u);
+  profile.addOrReplaceElementWithKey("k", 9L, "A");  // a new "A", after "B"
+  EXPECT_EQ(walk(readBytes("KEYLESS.INI")),
+            (Walked{{"B", {{"k", std::string("\x08\0\0\0", 4)}}}, {"A", {{"k", std::string("\x09\0\0\0", 4)}}}}));
+}
+
+// Every kind of change, on a file in this store's layout and on one laid out
+// by another program, against a plain model of the content: the look-ups and
+// the bytes written stay right whatever moves.
+TEST_F(Store, ChangesKeepLookUpsAndLayoutRight) {
+  for (const bool scattered : {false, true}) {
+    SCOPED_TRACE(scattered ? "from another program's layout" : "from this store's layout");
+    Walked model;
+    if (scattered) {
+      replaceFile("MODEL.INI", scatteredProfile());
+      model = {{"A", {{"k", std::string("\7\0\0\0", 4)}, {"j", "xy"}}}};
+    } else {
+      std::filesystem::remove("MODEL.INI");
+    }
+    IProfile profile("MODEL.INI");
+    if (scattered) profile.addOrReplaceElementWithKey("j", IString("xy"), "A");
+    std::mt19937 random(scattered ? 7 : 11);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const auto findIn = [](auto& list, const std::string& name) {
+      return std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == name; });
+    };
+    for (int step = 0; step < 400; ++step) {
+      const std::string application = "app" + std::to_string(pick(6));
+      const std::string key = "key" + std::to_string(pick(12));
+      auto a = findIn(model, application);
+      switch (pick(10)) {
+        case 0:
+          profile.deleteElementWithApplication(application.c_str());
+          if (a != model.end()) model.erase(a);
+          break;
+        case 1:
+        case 2:
+          profile.deleteElementWithKey(key.c_str(), application.c_str());
+          if (a != model.end()) {
+            if (auto k = findIn(a->second, key); k != a->second.end()) a->second.erase(k);
+            if (a->second.empty()) model.erase(a);
+          }
+          break;
+        default: {
+          const std::string value(std::size_t(pick(3) == 0 ? pick(9) : 4), char('a' + pick(26)));
+          profile.addOrReplaceElementWithKey(key.c_str(), IString(value), application.c_str());
+          if (a == model.end()) a = model.insert(model.end(), {application, {}});
+          if (auto k = findIn(a->second, key); k != a->second.end()) k->second = value;
+          else a->second.emplace_back(key, value);
+        }
+      }
+      ASSERT_EQ(walk(readBytes("MODEL.INI")), model) << "step " << step;
+      for (int probe = 0; probe < 6; ++probe) {
+        const std::string app = "app" + std::to_string(probe);
+        const auto m = findIn(model, app);
+        ASSERT_EQ(profile.containsApplication(app.c_str()), m != model.end()) << app;
+        for (int k = 0; k < 12; ++k) {
+          const std::string name = "key" + std::to_string(k);
+          const bool there = m != model.end() && findIn(m->second, name) != m->second.end();
+          ASSERT_EQ(profile.containsKeyName(name.c_str(), app.c_str()), there) << app << " " << name;
+          if (there) {
+            ASSERT_EQ(profile.elementWithKey(name.c_str(), app.c_str()).str(), findIn(m->second, name)->second);
+          }
+        }
+      }
+    }
   }
 }
 
