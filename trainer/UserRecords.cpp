@@ -1,6 +1,10 @@
 #include "UserRecords.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
 
 namespace UserRecords {
 
@@ -21,20 +25,38 @@ long readInteger(const IProfile& profile, const char* key, const char* applicati
   return profile.containsKeyName(key, application) ? profile.integerWithKey(key, application) : defaultValue;
 }
 
+namespace {
+
+bool isScoreKey(std::string_view key) {
+  for (const char* scoreKey : {testsKey, correctKey, answeredKey, lastRangeKey, cheatKey, tabulateKey})
+    if (key == scoreKey) return true;
+  return false;
+}
+
+// A range's level key: the range id in decimal, as the levels are read.
+bool isLevelKey(std::string_view key) {
+  if (key.size() != 4 || key.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const long id = std::stol(std::string(key));
+  return id >= long(RangeId::first) && id <= long(RangeId::last);
+}
+
+}  // namespace
+
 void checkProfileFiles() {
   for (const char* file : {scoresFile, levelsFile, missedWordsFile}) {
-    if (!std::filesystem::exists(file)) continue;
+    struct stat info;
+    if (::lstat(file, &info) != 0 && errno == ENOENT) continue;  // created when first needed
     IProfile profile(file);
-    IProfile::Cursor applications(profile);
-    for (applications.setToFirst(); applications.isValid(); applications.setToNext()) {
-      const IString application = profile.applicationOrKeyAt(applications);
-      IProfile::Cursor keys(profile, application);
-      for (keys.setToFirst(); keys.isValid(); keys.setToNext()) {
-        const IString key = profile.applicationOrKeyAt(keys);
-        if (file == scoresFile && application == lastUser && key == lastUser) continue;
-        static_cast<void>(profile.integerWithKey(key, application));
-      }
-    }
+    const auto readAsInteger = [file](std::string_view key) {
+      if (file == scoresFile) return isScoreKey(key);
+      if (file == levelsFile) return isLevelKey(key);
+      return true;  // every key of the missed-words file is a word with its count
+    };
+    profile.forEachElement([&](std::string_view application, std::string_view key, std::string_view value) {
+      // Reading it as the program does gives the message that names it.
+      if (value.size() != 4 && readAsInteger(key))
+        static_cast<void>(profile.integerWithKey(std::string(key).c_str(), std::string(application).c_str()));
+    });
   }
 }
 

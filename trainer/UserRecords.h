@@ -35,12 +35,14 @@ inline constexpr long firstRangeId = RangeId::first;
 // application nullptr stands for the profile's default application name.
 long readInteger(const IProfile& profile, const char* key, const char* application, long defaultValue);
 
-// Reads every value that the program reads as an integer from those of the
-// three files that exist: all values but "Last User"'s name. A damaged file,
-// or a value that is no 4-byte integer, raises the IProfileError that names
-// the file, the application and the key; nothing is written. Run before any
-// window opens, so that bad data stops the start with a clear message instead
-// of leaving a half set up window behind.
+// Checks, in one pass over each of the three files that exist, every value
+// that the program reads as an integer: the six score keys, the level keys
+// "4896" to "4948" and every missed word's count. Other keys, such as a note
+// another tool added, are left alone. A damaged or odd file, or such a value
+// that is no 4-byte integer, raises the IProfileError that names the file (and
+// the application and the key); nothing is written. Run before any window
+// opens, so that bad data stops the start with a clear message instead of
+// leaving a half set up window behind.
 void checkProfileFiles();
 
 // The users in the scores file's order.

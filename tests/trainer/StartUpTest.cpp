@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -284,7 +287,9 @@ TEST_F(StartUp, ValueThatIsNoIntegerIsReportedBeforeAnyWindowOpens) {
     const char* key;
   } cases[] = {
       {levels, "Alice", "4896"},
+      {levels, "Alice", "4948"},
       {scores, "Alice", "LastRange"},
+      {scores, "Alice", "Tests"},
       {scores, "Bob", "Cheat"},
       {missed, "Alice", "abase"},
       {scores, "Last User", "Tests"},  // a user named "Last User"
@@ -308,6 +313,61 @@ TEST_F(StartUp, ValueThatIsNoIntegerIsReportedBeforeAnyWindowOpens) {
     }
     EXPECT_EQ(fileBytes(c.file), before);
   }
+}
+
+// Values under keys that the program never reads as integers (a note another
+// tool added, a level key outside the ranges, the last user's name) are no
+// reason to stop the start.
+TEST_F(StartUp, ValuesThatAreNeverReadAsIntegersAreLeftAlone) {
+  const struct {
+    const char* file;
+    const char* application;
+    const char* key;
+  } cases[] = {
+      {scores, "Alice", "Note"},     {scores, "Alice", "tests"},   {levels, "Alice", "4895"},
+      {levels, "Alice", "4949"},     {levels, "Alice", "04896"},   {levels, "Alice", "Note"},
+      {scores, "Last User", "Last User"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.key);
+    WorkingFolder own;
+    writeUser("Alice", 4900, 0, 1);
+    IProfile(c.file).addOrReplaceElementWithKey(c.key, IString("a note"), c.application);
+    const std::string before = fileBytes(c.file);
+    EXPECT_NO_THROW(UserRecords::checkProfileFiles());
+    EXPECT_EQ(fileBytes(c.file), before);
+  }
+}
+
+// A profile file of 0 bytes (a touch, an interrupted copy) holds nothing: the
+// program starts as without it. A file that is no regular file is reported by
+// name and never read, so that a FIFO cannot stall the start.
+TEST_F(StartUp, EmptyFilesStartAndOddFilesAreReported) {
+  for (const char* file : {scores, levels, missed}) std::ofstream{file};
+  EXPECT_NO_THROW(UserRecords::checkProfileFiles());
+  {
+    Program program({"LEXOM00", "/UAlice"});
+    program.pressContinue();
+    EXPECT_TRUE(program.main().isVisible());
+  }
+  for (const char* file : {scores, levels, missed}) {
+    SCOPED_TRACE(file);
+    WorkingFolder own;
+    ASSERT_EQ(::mkfifo(file, 0644), 0);
+    ::alarm(20);  // a hang ends the run instead of stalling it
+    try {
+      UserRecords::checkProfileFiles();
+      ADD_FAILURE() << "no error reported";
+    } catch (const IProfileError& error) {
+      EXPECT_EQ(error.fileName(), file);
+      const std::string text = error.text();
+      EXPECT_NE(text.find("FIFO"), std::string::npos) << text;
+    }
+    ::alarm(0);
+  }
+  WorkingFolder own;
+  ASSERT_EQ(::symlink(scores, scores), 0);
+  EXPECT_THROW(UserRecords::checkProfileFiles(), IProfileError);
 }
 
 TEST_F(StartUp, CheckOfMissingFilesCreatesNone) {
