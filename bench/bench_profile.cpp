@@ -2,15 +2,18 @@
 // integer (key test, read, write), close it; on a profile of 4,000 keys
 // (50 users of 80 keys each). The same work on the same content through
 // QSettings in INI format (construct, read, set, sync, destroy) stands beside
-// it for comparison. Both run in a temporary directory of their own.
+// it. Both run in a temporary directory of their own.
+//
+// Cold: before each increment the file's modification time is moved on, as
+// another program's write would, so both sides read and parse the file again.
+// Warm: nothing else touches the file; the store keeps its parse while another
+// opening of the file exists (here one held for the whole run), QSettings
+// keeps its own object.
 
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <QSettings>
@@ -19,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "IProfile.h"
+#include "ProfileBenchFiles.h"
 
 namespace {
 
@@ -32,98 +36,89 @@ std::string keyName(int i) {
   return name;
 }
 
-// Makes a fresh directory the working directory for the life of the object.
-class BenchDirectory {
-public:
-  BenchDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lexomire-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
-  }
-  ~BenchDirectory() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
-
-private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
-};
-
 const std::string targetApplication = applicationName(applications / 2);
 const std::string targetKey = keyName(keysPerApplication / 2);
 
-// Writes the content in the binary profile layout at once, as the store would
-// after 4,000 writes of its own (each of which would be flushed to disk).
 void writeProfile(const char* fileName) {
-  std::string bytes(20, '\0');
-  auto put = [&bytes](std::size_t at, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes[at + i] = char(value >> (8 * i) & 0xFF);
-  };
-  auto putName = [&](std::size_t field, const std::string& name) {
-    put(field, std::uint32_t(name.size() + 1), 2);
-    put(field + 2, std::uint32_t(name.size() + 1), 2);
-    put(field + 4, std::uint32_t(bytes.size()), 4);
-    bytes += name;
-    bytes += '\0';
-  };
-  put(0, 0xFFFFFFFF, 4);
-  put(4, 20, 4);
+  ProfileFileBuilder profile;
   for (int a = 0; a < applications; ++a) {
-    const std::size_t record = bytes.size();
-    bytes.resize(record + 20);
-    putName(record + 12, applicationName(a));
-    std::size_t link = record + 4;
-    for (int k = 0; k < keysPerApplication; ++k) {
-      const std::size_t keyRecord = bytes.size();
-      put(link, std::uint32_t(keyRecord), 4);
-      link = keyRecord;
-      bytes.resize(keyRecord + 24);
-      putName(keyRecord + 8, keyName(k));
-      put(keyRecord + 16, 4, 2);
-      put(keyRecord + 18, 4, 2);
-      put(keyRecord + 20, std::uint32_t(bytes.size()), 4);
-      bytes.resize(bytes.size() + 4);
-      put(bytes.size() - 4, std::uint32_t(k), 4);
-    }
-    if (a + 1 < applications) put(record, std::uint32_t(bytes.size()), 4);
+    profile.application(applicationName(a));
+    for (int k = 0; k < keysPerApplication; ++k) profile.key(keyName(k), std::uint32_t(k));
   }
-  put(8, std::uint32_t(bytes.size()), 4);
-  std::ofstream(fileName, std::ios::binary) << bytes;
+  profile.write(fileName);
 }
 
-void BM_ProfileIncrement(benchmark::State& state) {
+void writeSettings(const QString& path) {
+  QSettings settings(path, QSettings::IniFormat);
+  for (int a = 0; a < applications; ++a)
+    for (int k = 0; k < keysPerApplication; ++k)
+      settings.setValue(QString::fromStdString(applicationName(a) + "/" + keyName(k)), k);
+}
+
+// As another program's write would: a modification time not seen before.
+void moveModificationTime(const char* fileName, benchmark::State& state) {
+  static time_t seconds = 1000000000;
+  state.PauseTiming();
+  const timespec times[2] = {{++seconds, 0}, {seconds, 0}};
+  ::utimensat(AT_FDCWD, fileName, times, 0);
+  state.ResumeTiming();
+}
+
+void profileIncrement() {
+  IProfile profile("BENCH.INI");
+  const char* key = targetKey.c_str();
+  const char* application = targetApplication.c_str();
+  const long value = profile.containsKeyName(key, application) ? profile.integerWithKey(key, application) : 0;
+  profile.addOrReplaceElementWithKey(key, value + 1, application);
+}
+
+void BM_ProfileIncrementCold(benchmark::State& state) {
   BenchDirectory directory;
   writeProfile("BENCH.INI");
   if (IProfile("BENCH.INI").numberOfKeys(targetApplication.c_str()) != keysPerApplication) std::abort();
   for (auto _ : state) {
-    IProfile profile("BENCH.INI");
-    const char* key = targetKey.c_str();
-    const char* application = targetApplication.c_str();
-    const long value = profile.containsKeyName(key, application) ? profile.integerWithKey(key, application) : 0;
-    profile.addOrReplaceElementWithKey(key, value + 1, application);
+    moveModificationTime("BENCH.INI", state);
+    profileIncrement();
   }
 }
-BENCHMARK(BM_ProfileIncrement)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfileIncrementCold)->Unit(benchmark::kMicrosecond);
 
-void BM_QSettingsIncrement(benchmark::State& state) {
+void BM_ProfileIncrementWarm(benchmark::State& state) {
+  BenchDirectory directory;
+  writeProfile("BENCH.INI");
+  const IProfile keeper("BENCH.INI");  // keeps the parse between the increments
+  if (keeper.numberOfKeys(targetApplication.c_str()) != keysPerApplication) std::abort();
+  for (auto _ : state) profileIncrement();
+}
+BENCHMARK(BM_ProfileIncrementWarm)->Unit(benchmark::kMicrosecond);
+
+void settingsIncrement(QSettings& settings, const QString& key) {
+  const int value = settings.contains(key) ? settings.value(key).toInt() : 0;
+  settings.setValue(key, value + 1);
+  settings.sync();
+}
+
+void BM_QSettingsIncrementCold(benchmark::State& state) {
   BenchDirectory directory;
   const QString path = QStringLiteral("BENCH.ini");
-  {
-    QSettings settings(path, QSettings::IniFormat);
-    for (int a = 0; a < applications; ++a)
-      for (int k = 0; k < keysPerApplication; ++k)
-        settings.setValue(QString::fromStdString(applicationName(a) + "/" + keyName(k)), k);
-  }
+  writeSettings(path);
   const QString key = QString::fromStdString(targetApplication + "/" + targetKey);
   for (auto _ : state) {
+    moveModificationTime("BENCH.ini", state);
     QSettings settings(path, QSettings::IniFormat);
-    const int value = settings.contains(key) ? settings.value(key).toInt() : 0;
-    settings.setValue(key, value + 1);
-    settings.sync();
+    settingsIncrement(settings, key);
   }
 }
-BENCHMARK(BM_QSettingsIncrement)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QSettingsIncrementCold)->Unit(benchmark::kMicrosecond);
+
+void BM_QSettingsIncrementWarm(benchmark::State& state) {
+  BenchDirectory directory;
+  const QString path = QStringLiteral("BENCH.ini");
+  writeSettings(path);
+  const QString key = QString::fromStdString(targetApplication + "/" + targetKey);
+  QSettings settings(path, QSettings::IniFormat);
+  for (auto _ : state) settingsIncrement(settings, key);
+}
+BENCHMARK(BM_QSettingsIncrementWarm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

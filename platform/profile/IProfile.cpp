@@ -32,8 +32,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +46,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <numeric>
 #include <unordered_map>
 
@@ -57,11 +60,30 @@ constexpr std::size_t maxNameLength = 0xFFFF - 1;  // the stored length counts t
 constexpr std::size_t maxValueLength = 0xFFFF;
 constexpr std::uint32_t none = UINT32_MAX;
 
-// A buffer that is not zero-filled first: a large file is written into it once.
+// A buffer that is not zero-filled first: a large file is written into it
+// once. A large one asks for huge pages, so that filling it takes a few page
+// faults instead of thousands.
 struct Bytes {
-  std::unique_ptr<char[]> data;
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, Free> data;
   std::size_t size = 0;
-  explicit Bytes(std::size_t length = 0) : data(std::make_unique_for_overwrite<char[]>(length)), size(length) {}
+  std::size_t capacity = 0;  // room for changes made in place
+
+  // spare: room to leave beyond length.
+  explicit Bytes(std::size_t length = 0, std::size_t spare = 0) : size(length), capacity(length + spare) {
+    constexpr std::size_t hugePage = std::size_t(2) << 20;
+    void* p = nullptr;
+    if (capacity >= 4 * hugePage) {
+      capacity = (capacity + hugePage - 1) / hugePage * hugePage;
+      p = std::aligned_alloc(hugePage, capacity);
+      if (p) ::madvise(p, capacity, MADV_HUGEPAGE);
+    }
+    if (!p) p = std::malloc(capacity ? capacity : 1);
+    if (!p) throw std::bad_alloc();
+    data.reset(static_cast<char*>(p));
+  }
   std::string_view view() const { return {data.get(), size}; }
 };
 
@@ -125,8 +147,10 @@ struct Content {
     const auto end = begin + a.keyCount;
     std::iota(begin, end, 0u);
     const auto less = [&](std::uint32_t x, std::uint32_t y) { return name(key(a, x)) < name(key(a, y)); };
-    if (!std::is_sorted(begin, end, less)) std::sort(begin, end, less);
-    return std::adjacent_find(begin, end, [&](std::uint32_t x, std::uint32_t y) { return !less(x, y); }) == end;
+    const auto notLess = [&](std::uint32_t x, std::uint32_t y) { return !less(x, y); };
+    if (std::adjacent_find(begin, end, notLess) == end) return true;  // in order already, and unique
+    std::sort(begin, end, less);
+    return std::adjacent_find(begin, end, notLess) == end;
   }
 };
 
@@ -239,6 +263,9 @@ public:
     budget_ = bytes_.size() - headerSize;
     visited_.assign(bytes_.size() / 64 + 1, 0);
 
+    // As many keys as the file could hold, so that the index is not copied
+    // as it grows; pages never touched cost no memory.
+    content_.keys.reserve(bytes_.size() / (keyRecordSize + 2));
     bool& canonical = content_.canonical;
     canonical = u32(12) == 0 && u32(16) == 0 && u32(4) == (bytes_.size() > headerSize ? headerSize : 0);
     std::size_t expected = headerSize;  // where this store would put the next record
@@ -379,7 +406,7 @@ void load(IProfile::File& file, int fd, const struct stat& info) {
   file.loaded = false;
   file.content = Content();
   if (info.st_size > off_t(UINT32_MAX)) raise(file.fileName, "is damaged: it is larger than a profile can be.");
-  Bytes bytes(std::size_t(info.st_size));
+  Bytes bytes(std::size_t(info.st_size), std::size_t(info.st_size) / 16 + 4096);
   if (!readAll(fd, bytes)) failSystem(file.fileName, "cannot be read");
   file.content = Parser(file.fileName, std::move(bytes)).parse();
   file.stamp = Stamp(&info);
@@ -430,6 +457,48 @@ std::uint32_t get32(const char* in, std::size_t at) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
+// At fieldAt: the name's length with its zero, twice, and its offset; the
+// name and its zero at nameAt.
+void putName(char* out, std::size_t fieldAt, std::size_t nameAt, std::string_view name) {
+  put16(out, fieldAt, std::uint16_t(name.size() + 1));
+  put16(out, fieldAt + 2, std::uint16_t(name.size() + 1));
+  put32(out, fieldAt + 4, std::uint32_t(nameAt));
+  std::memcpy(out + nameAt, name.data(), name.size());
+  out[nameAt + name.size()] = '\0';
+}
+
+// A key record at at, followed by its name and data; its next offset is 0.
+KeyEntry putKey(char* out, std::size_t at, std::string_view name, std::string_view value) {
+  std::memset(out + at, 0, keyRecordSize);
+  const KeyEntry key{std::uint32_t(at + keyRecordSize), std::uint32_t(at + keyRecordSize + name.size() + 1),
+                     std::uint16_t(name.size()), std::uint16_t(value.size())};
+  putName(out, at + 8, key.nameAt, name);
+  put16(out, at + 16, key.dataLength);
+  put16(out, at + 18, key.dataLength);
+  put32(out, at + 20, key.dataAt);
+  if (!value.empty()) std::memcpy(out + key.dataAt, value.data(), value.size());
+  return key;
+}
+
+// An application's block in this store's layout, its bytes moved by shift
+// (modulo 2^32, as the offsets are) already: moves the offsets in it, but for
+// the record's next offset, and those of its index entries with them.
+void moveOffsets(char* out, ApplicationEntry& application, KeyEntry* keys, std::uint32_t shift) {
+  application.nameAt += shift;
+  const std::size_t record = application.nameAt - applicationRecordSize;
+  put32(out, record + 4, get32(out, record + 4) + shift);
+  put32(out, record + 16, application.nameAt);
+  for (std::uint32_t i = 0; i < application.keyCount; ++i) {
+    KeyEntry& key = keys[i];
+    key.nameAt += shift;
+    key.dataAt += shift;
+    const std::size_t keyRecord = key.nameAt - keyRecordSize;
+    if (i + 1 < application.keyCount) put32(out, keyRecord, get32(out, keyRecord) + shift);
+    put32(out, keyRecord + 12, key.nameAt);
+    put32(out, keyRecord + 20, key.dataAt);
+  }
+}
+
 struct Change {
   enum Kind { set, removeKey, removeApplication } kind;
   std::string_view application;
@@ -442,7 +511,7 @@ struct Change {
 class Writer {
 public:
   Writer(const Content& from, std::size_t size) : from_(from) {
-    out_.bytes = Bytes(size);
+    out_.bytes = Bytes(size, size / 16 + 4096);
     p_ = out_.bytes.data.get();
     std::memset(p_, 0, headerSize);
     put32(p_, 0, signature);
@@ -458,21 +527,14 @@ public:
     std::memset(p_ + at_, 0, applicationRecordSize);
     current_ = {std::uint32_t(at_ + applicationRecordSize), std::uint32_t(out_.keys.size()), 0,
                 std::uint16_t(name.size())};
-    putName(at_ + 12, current_.nameAt, name);
+    putName(p_, at_ + 12, current_.nameAt, name);
     previousKey_ = at_ + 4;  // the first key's offset goes into the application record
     at_ = current_.nameAt + name.size() + 1;
   }
   void addKey(std::string_view name, std::string_view value) {
     put32(p_, previousKey_, std::uint32_t(at_));
     previousKey_ = at_;
-    std::memset(p_ + at_, 0, keyRecordSize);
-    const KeyEntry key{std::uint32_t(at_ + keyRecordSize), std::uint32_t(at_ + keyRecordSize + name.size() + 1),
-                       std::uint16_t(name.size()), std::uint16_t(value.size())};
-    putName(at_ + 8, key.nameAt, name);
-    put16(p_, at_ + 16, key.dataLength);
-    put16(p_, at_ + 18, key.dataLength);
-    put32(p_, at_ + 20, key.dataAt);
-    if (!value.empty()) std::memcpy(p_ + key.dataAt, value.data(), value.size());
+    const KeyEntry key = putKey(p_, at_, name, value);
     at_ = key.dataAt + value.size();
     out_.keys.push_back(key);
     ++current_.keyCount;
@@ -510,20 +572,7 @@ public:
     out_.keys.insert(out_.keys.end(), from_.keys.begin() + a.firstKey, from_.keys.begin() + a.firstKey + a.keyCount);
     out_.keysByName.insert(out_.keysByName.end(), from_.keysByName.begin() + a.firstKey,
                            from_.keysByName.begin() + a.firstKey + a.keyCount);
-    if (shift != 0) {
-      moved.nameAt += shift;
-      put32(p_, record + 4, get32(p_, record + 4) + shift);
-      put32(p_, record + 16, moved.nameAt);
-      for (std::uint32_t i = 0; i < a.keyCount; ++i) {
-        KeyEntry& key = out_.keys[moved.firstKey + i];
-        key.nameAt += shift;
-        key.dataAt += shift;
-        const std::size_t keyRecord = key.nameAt - keyRecordSize;
-        if (i + 1 < a.keyCount) put32(p_, keyRecord, get32(p_, keyRecord) + shift);
-        put32(p_, keyRecord + 12, key.nameAt);
-        put32(p_, keyRecord + 20, key.dataAt);
-      }
-    }
+    if (shift != 0) moveOffsets(p_, moved, out_.keys.data() + moved.firstKey, shift);
     out_.applications.push_back(moved);
     at_ = record + length;
   }
@@ -538,13 +587,6 @@ private:
   void link(std::size_t record) {
     put32(p_, previousApplication_ ? previousApplication_ : 4, std::uint32_t(record));
     previousApplication_ = record;
-  }
-  void putName(std::size_t fieldAt, std::size_t nameAt, std::string_view name) {
-    put16(p_, fieldAt, std::uint16_t(name.size() + 1));
-    put16(p_, fieldAt + 2, std::uint16_t(name.size() + 1));
-    put32(p_, fieldAt + 4, std::uint32_t(nameAt));
-    std::memcpy(p_ + nameAt, name.data(), name.size());
-    p_[nameAt + name.size()] = '\0';
   }
 
   const Content& from_;
@@ -623,6 +665,140 @@ Content rewrite(const Content& from, const Change& change, std::uint32_t applica
     byName = from.applicationsByName;
   }
   return writer.finish(std::move(byName));
+}
+
+// Makes the change in the content itself, for a file in this store's layout:
+// the changed application's block is laid out anew in its place, what follows
+// it moves by the difference in size, and the offsets in it and in the index
+// move with it. Nothing else is copied. False, with nothing changed, when the
+// content is not in this store's layout or the buffer has no room.
+bool changeInPlace(Content& c, const Change& change, std::uint32_t application, std::uint32_t key) {
+  if (!c.canonical || c.bytes.size < headerSize) return false;
+  char* p = c.bytes.data.get();
+  const bool added = application == none;  // a new application, at the end
+  const bool dropped =
+      !added && (change.kind == Change::removeApplication ||
+                 (change.kind == Change::removeKey && c.applications[application].keyCount == 1));
+
+  // The block's old place, and its new keys as (name, value).
+  std::size_t begin = c.bytes.size;
+  std::size_t end = c.bytes.size;
+  std::string_view applicationName = change.application;
+  std::vector<std::pair<std::string_view, std::string_view>> keys;
+  if (!added) {
+    const ApplicationEntry& a = c.applications[application];
+    begin = c.blockBegin(a);
+    end = c.blockEnd(a);
+    applicationName = c.name(a);
+    if (!dropped) {
+      keys.reserve(a.keyCount + 1);
+      for (std::uint32_t k = 0; k < a.keyCount; ++k) {
+        const KeyEntry& entry = c.key(a, k);
+        if (k != key) keys.emplace_back(c.name(entry), c.value(entry));
+        else if (change.kind == Change::set) keys.emplace_back(c.name(entry), change.value);
+      }
+    }
+  }
+  if (change.kind == Change::set && key == none) keys.emplace_back(change.key, change.value);
+
+  // The block's names and values are read from a copy, as the block is
+  // overwritten while it is laid out anew.
+  const std::string copy(p + begin, end - begin);
+  const auto fromCopy = [&](std::string_view v) {
+    const auto at = reinterpret_cast<std::uintptr_t>(v.data());
+    if (at < reinterpret_cast<std::uintptr_t>(p + begin) || at >= reinterpret_cast<std::uintptr_t>(p + end)) return v;
+    return std::string_view(copy.data() + (at - reinterpret_cast<std::uintptr_t>(p + begin)), v.size());
+  };
+  applicationName = fromCopy(applicationName);
+  for (auto& [name, value] : keys) {
+    name = fromCopy(name);
+    value = fromCopy(value);
+  }
+
+  std::size_t length = 0;
+  if (!dropped) {
+    length = recordSize(applicationName);
+    for (const auto& [name, value] : keys) length += recordSize(name, value);
+  }
+  const std::size_t newSize = c.bytes.size - (end - begin) + length;
+  if (newSize > c.bytes.capacity || newSize > UINT32_MAX) return false;
+  const std::uint32_t shift = std::uint32_t(length - (end - begin));  // modulo 2^32, as the offsets are
+
+  // What follows moves, and its offsets with it.
+  std::memmove(p + begin + length, p + end, c.bytes.size - end);
+  c.bytes.size = newSize;
+  put32(p, 8, std::uint32_t(newSize));
+  const std::uint32_t firstFollowing = added ? std::uint32_t(c.applications.size()) : application + 1;
+  if (shift != 0)
+    for (std::uint32_t i = firstFollowing; i < c.applications.size(); ++i) {
+      ApplicationEntry& a = c.applications[i];
+      moveOffsets(p, a, c.keys.data() + a.firstKey, shift);
+      const std::size_t record = a.nameAt - applicationRecordSize;
+      if (i + 1 < c.applications.size()) put32(p, record, get32(p, record) + shift);
+    }
+  const bool last = firstFollowing >= c.applications.size();
+  const std::uint32_t previous = added ? std::uint32_t(c.applications.size()) - 1 : application - 1;
+  const bool first = added ? c.applications.empty() : application == 0;
+
+  if (dropped) {
+    if (first) put32(p, 4, last ? 0 : std::uint32_t(headerSize));
+    else if (last) put32(p, c.blockBegin(c.applications[previous]), 0);
+    const ApplicationEntry gone = c.applications[application];
+    c.keys.erase(c.keys.begin() + gone.firstKey, c.keys.begin() + gone.firstKey + gone.keyCount);
+    c.keysByName.erase(c.keysByName.begin() + gone.firstKey, c.keysByName.begin() + gone.firstKey + gone.keyCount);
+    c.applications.erase(c.applications.begin() + application);
+    for (std::uint32_t i = application; i < c.applications.size(); ++i) c.applications[i].firstKey -= gone.keyCount;
+    std::erase(c.applicationsByName, application);
+    for (std::uint32_t& i : c.applicationsByName)
+      if (i > application) --i;
+    return true;
+  }
+
+  // The block, laid out anew at begin.
+  std::memset(p + begin, 0, applicationRecordSize);
+  if (!last) put32(p, begin, std::uint32_t(begin + length));
+  if (added) put32(p, first ? 4 : c.blockBegin(c.applications[previous]), std::uint32_t(begin));
+  putName(p, begin + 12, begin + applicationRecordSize, applicationName);
+  std::vector<KeyEntry> entries;
+  entries.reserve(keys.size());
+  std::size_t at = begin + applicationRecordSize + applicationName.size() + 1;
+  std::size_t link = begin + 4;
+  for (const auto& [name, value] : keys) {
+    put32(p, link, std::uint32_t(at));
+    link = at;
+    const KeyEntry entry = putKey(p, at, name, value);
+    at = entry.dataAt + value.size();
+    entries.push_back(entry);
+  }
+
+  // The index of the block.
+  if (added) {
+    const ApplicationEntry a{std::uint32_t(begin + applicationRecordSize), std::uint32_t(c.keys.size()), 1,
+                             std::uint16_t(applicationName.size())};
+    const auto place = std::lower_bound(c.applicationsByName.begin(), c.applicationsByName.end(), applicationName,
+                                        [&](std::uint32_t i, std::string_view w) { return c.name(c.applications[i]) < w; });
+    c.applicationsByName.insert(place, std::uint32_t(c.applications.size()));
+    c.applications.push_back(a);
+    c.keys.push_back(entries.front());
+    c.keysByName.push_back(0);
+    return true;
+  }
+  ApplicationEntry& a = c.applications[application];
+  const std::uint32_t oldCount = a.keyCount;
+  const auto keysBegin = c.keys.begin() + a.firstKey;
+  if (entries.size() > oldCount) {
+    c.keys.insert(keysBegin + oldCount, entries.back());
+    c.keysByName.insert(c.keysByName.begin() + a.firstKey + oldCount, 0);
+  } else if (entries.size() < oldCount) {
+    c.keys.erase(keysBegin + key);
+    c.keysByName.erase(c.keysByName.begin() + a.firstKey + key);
+  }
+  a.keyCount = std::uint32_t(entries.size());
+  std::copy(entries.begin(), entries.end(), c.keys.begin() + a.firstKey);
+  for (std::uint32_t i = application + 1; i < c.applications.size(); ++i)
+    c.applications[i].firstKey += a.keyCount - oldCount;  // modulo 2^32 for a removed key
+  c.indexKeys(a);
+  return true;
 }
 
 bool writeAll(int fd, const Bytes& bytes) {
@@ -829,6 +1005,8 @@ void modify(IProfile::File& file, const Change& change) {
       // so the new file is the old one with the value's bytes changed.
       if (!change.value.empty()) std::memcpy(content.bytes.data.get() + entry->dataAt, change.value.data(), change.value.size());
       file.stamp = publish(target, file.fileName, content.bytes, true, &mode);
+    } else if (changeInPlace(content, change, application, key)) {
+      file.stamp = publish(target, file.fileName, content.bytes, true, &mode);
     } else {
       Content changed = rewrite(content, change, application, key, file.fileName);
       file.stamp = publish(target, file.fileName, changed.bytes, true, &mode);
@@ -844,6 +1022,10 @@ void modify(IProfile::File& file, const Change& change) {
 }  // namespace
 
 IProfile::File::~File() {
+  // A large copy goes back to the system at once, not to the heap's free lists.
+  const bool large = content.bytes.capacity >= (std::size_t(4) << 20);
+  content = Content();
+  if (large) ::malloc_trim(0);
   auto& files = openFiles();
   const auto entry = files.find(path);
   if (entry != files.end() && entry->second.expired()) files.erase(entry);

@@ -675,7 +675,10 @@ TEST_F(Store, ChangesKeepLookUpsAndLayoutRight) {
           }
           break;
         default: {
-          const std::string value(std::size_t(pick(3) == 0 ? pick(9) : 4), char('a' + pick(26)));
+          // Mostly 4 bytes, as integers; now and then a size that moves what
+          // follows, or one too large to fit in the room a change has in place.
+          const int size = pick(20) == 0 ? 5000 + pick(3) : pick(3) == 0 ? pick(9) : 4;
+          const std::string value(std::size_t(size), char('a' + pick(26)));
           profile.addOrReplaceElementWithKey(key.c_str(), IString(value), application.c_str());
           if (a == model.end()) a = model.insert(model.end(), {application, {}});
           if (auto k = findIn(a->second, key); k != a->second.end()) k->second = value;
