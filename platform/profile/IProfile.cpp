@@ -372,9 +372,11 @@ private:
     c.applicationsByName.resize(c.applications.size());
     std::iota(c.applicationsByName.begin(), c.applicationsByName.end(), 0u);
     const auto less = [&](std::uint32_t x, std::uint32_t y) { return c.name(c.applications[x]) < c.name(c.applications[y]); };
+    const auto notLess = [&](std::uint32_t x, std::uint32_t y) { return !less(x, y); };
+    auto twice = std::adjacent_find(c.applicationsByName.begin(), c.applicationsByName.end(), notLess);
+    if (twice == c.applicationsByName.end()) return;  // in order already, and unique
     std::sort(c.applicationsByName.begin(), c.applicationsByName.end(), less);
-    const auto twice = std::adjacent_find(c.applicationsByName.begin(), c.applicationsByName.end(),
-                                          [&](std::uint32_t x, std::uint32_t y) { return !less(x, y); });
+    twice = std::adjacent_find(c.applicationsByName.begin(), c.applicationsByName.end(), notLess);
     if (twice != c.applicationsByName.end())
       damaged("the application " + inQuotes(c.name(c.applications[*twice])) + " appears twice");
   }
