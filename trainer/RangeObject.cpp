@@ -26,7 +26,8 @@ void RangeObject::handleOpen(ICnrCtl* container) {
 RangeLevelUpdater::RangeLevelUpdater(MainWindow* mainWindow, unsigned long rangeIdForCursor)
     : userName(&mainWindow->userName),
       currentRange(rangeIdForCursor),
-      container(&mainWindow->rangeContainer) {}
+      container(&mainWindow->rangeContainer),
+      levelsHeldForWalk(UserRecords::levelsFile) {}
 
 bool RangeLevelUpdater::applyTo(ICnrObj* object) {
   auto* range = static_cast<RangeObject*>(object);

@@ -5,6 +5,7 @@
 
 #include "ContainerObjectIterator.h"
 #include "ICnrObj.h"
+#include "IProfile.h"
 #include "IString.h"
 
 class ICnrCtl;
@@ -42,4 +43,9 @@ private:
   IString* userName;
   unsigned long currentRange;
   ICnrCtl* container;
+  // Each object's step opens and closes the levels file on its own; this
+  // opening, held for the walk, keeps the store's parse of the file alive
+  // between the steps, so that the walk reads a large file once instead of
+  // once per range. The steps still see the file as it is on disk.
+  IProfile levelsHeldForWalk;
 };
