@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "AntonymTestWindow.h"
 #include "IFont.h"
 #include "IInfoArea.h"
 #include "IMenuBar.h"
@@ -13,6 +14,7 @@
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
 #include "WordListLibrary.h"
+#include "WordModuleFailure.h"
 
 namespace {
 
@@ -180,7 +182,14 @@ std::optional<unsigned long> MainWindow::prepareRangeWindow() {
 
 void MainWindow::openDrill(bool /*guessWord*/) { static_cast<void>(prepareRangeWindow()); }
 
-void MainWindow::openTest() { static_cast<void>(prepareRangeWindow()); }
+void MainWindow::openTest() {
+  const std::optional<unsigned long> index = prepareRangeWindow();
+  if (!index) return;
+  auto* test = openWordModuleWindow<AntonymTestWindow>(
+      *this, "This range cannot be tested.", this, *index, cursoredRange(),
+      WindowId::testQuestionCount);
+  if (test) test->setAutoDeleteObject();
+}
 
 void MainWindow::showWordList() {
   delete helpWindow;

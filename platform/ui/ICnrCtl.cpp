@@ -281,6 +281,11 @@ ICnrObj* ICnrCtl::cursoredObject() const {
 }
 
 ICnrCtl& ICnrCtl::setCursor(const ICnrObj* object) {
+  if (!object && view_widget_) {
+    // No object: no object has the cursor any more; the selection stays.
+    view_widget_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    return *this;
+  }
   QListWidgetItem* item = itemFor(object);
   if (!item) return *this;
   const QModelIndex index = view_widget_->indexFromItem(item);

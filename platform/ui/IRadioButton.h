@@ -24,6 +24,9 @@ public:
   IRadioButton& select(bool selected = true);
   bool isSelected() const;
   bool startsGroup() const { return group_; }
+  // The group style bit after creation: the button starts a group (or no
+  // longer does).
+  IRadioButton& enableGroup(bool startsGroup = true) { group_ = startsGroup; return *this; }
   // The index of the checked button of the group this button belongs to,
   // counted from this button (0 for itself); -1 when none is checked.
   long selectedIndex() const;

@@ -111,6 +111,14 @@ void IWindow::initializeChild(QWidget* widget, unsigned long id, IWindow* parent
   widget->setVisible(style.contains(visible));
 }
 
+IWindow& IWindow::enableTabStop(bool tabStopOn) {
+  if (!widget_ || widget_->focusPolicy() == Qt::NoFocus) return *this;
+  widget_->setFocusPolicy(tabStopOn ? Qt::StrongFocus : Qt::ClickFocus);
+  return *this;
+}
+
+bool IWindow::isTabStop() const { return widget_ && widget_->focusPolicy() == Qt::StrongFocus; }
+
 IWindow& IWindow::setOwner(IWindow* owner) {
   owner_ = owner;
   return *this;

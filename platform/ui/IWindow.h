@@ -55,6 +55,10 @@ public:
   // last had it, or to its first control).
   virtual IWindow& setFocus();
   bool hasFocus() const;
+  // The tab-stop style bit after creation: whether Tab and Shift+Tab stop on
+  // the window (a window without it still takes the focus when clicked).
+  IWindow& enableTabStop(bool tabStopOn = true);
+  bool isTabStop() const;
   // Repaints the window now.
   IWindow& refresh();
 

@@ -95,6 +95,12 @@ TEST_F(ContainerTest, SingleSelectionFollowsTheCursor) {
   EXPECT_FALSE(cursor.setToNext());
   EXPECT_FALSE(cursor.isValid());
 
+  // No object: the cursor is taken away, the selection stays.
+  container->setCursor(nullptr);
+  EXPECT_EQ(container->cursoredObject(), nullptr);
+  EXPECT_FALSE(cursor.setToFirst());
+  EXPECT_EQ(texts(container->selectedObjects()), (std::vector<std::string>{"abase"}));
+
   // Focus does not invent a cursor on a container without one.
   ICnrCtl other(9303, frame, frame);
   other.addObject(objects[0]);

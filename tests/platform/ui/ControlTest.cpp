@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "IEntryField.h"
 #include "IException.h"
 #include "IFrameWindow.h"
@@ -112,6 +114,41 @@ TEST_F(ControlTest, RadioGroupsStartAtTheGroupBitAndReportTheCheckedIndex) {
   EXPECT_FALSE(b1->isSelected());
   IPlatformTest::click(a1);  // clicking the checked one keeps it checked
   EXPECT_EQ(a0->selectedIndex(), 1);
+}
+
+// The group and tab-stop bits turned on after the buttons exist, as the
+// bits given at creation: a group starts at the button that gets the bit.
+TEST_F(ControlTest, GroupAndTabStopBitsSetAfterCreation) {
+  auto* canvas = new ISetCanvas(1, &frame, &frame);
+  canvas->setAutoDeleteObject();
+  std::vector<IRadioButton*> buttons;
+  for (unsigned long id = 10; id < 14; ++id) {
+    buttons.push_back(new IRadioButton(id, canvas, canvas));
+    buttons.back()->setAutoDeleteObject();
+    EXPECT_FALSE(buttons.back()->isTabStop());
+  }
+  buttons[0]->enableGroup();
+  buttons[2]->enableGroup();
+  buttons[1]->enableTabStop();
+  EXPECT_TRUE(buttons[1]->isTabStop());
+  EXPECT_TRUE(buttons[1]->widget()->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(buttons[0]->isTabStop());
+  IPlatformTest::click(buttons[1]);
+  IPlatformTest::click(buttons[3]);
+  EXPECT_EQ(buttons[0]->selectedIndex(), 1);
+  EXPECT_EQ(buttons[2]->selectedIndex(), 1);
+  buttons[2]->enableGroup(false);  // one group again: the later click wins
+  IPlatformTest::click(buttons[2]);
+  EXPECT_EQ(buttons[0]->selectedIndex(), 2);
+  EXPECT_FALSE(buttons[1]->isSelected());
+  buttons[1]->enableTabStop(false);
+  EXPECT_FALSE(buttons[1]->isTabStop());
+  EXPECT_TRUE(buttons[1]->widget()->focusPolicy() & Qt::ClickFocus);
+  // A window that never takes the focus gets no tab stop.
+  auto* text = new IStaticText(2, canvas, canvas);
+  text->setAutoDeleteObject();
+  text->enableTabStop();
+  EXPECT_FALSE(text->isTabStop());
 }
 
 }  // namespace
