@@ -19,6 +19,7 @@
 
 #include "AntonymTestWindow.h"
 #include "IDynamicLinkLibrary.h"
+#include "HelpViewer.h"
 #include "IHelpWindow.h"
 #include "IInfoArea.h"
 #include "IMultiCellCanvas.h"
@@ -744,6 +745,50 @@ TEST_F(Results, GoWithTheirTestWindow) {
   ASSERT_NE(next, nullptr);
   press(next, ButtonId::testFinished);
   EXPECT_NE(results(), nullptr);
+}
+
+// ---- The keyboard ----------------------------------------------------------
+
+// The focus starts on the tabs; Tab walks the choices of the page on top,
+// Space checks one, Right on the tabs turns the page.
+TEST_F(TestWindow, AnswersAreChosenAndPagesTurnedWithTheKeyboard) {
+  start(0);
+  AntonymTestWindow* test = openTest();
+  ASSERT_NE(test, nullptr);
+  auto focused = [] { return IWindow::windowAt(QApplication::focusWidget()); };
+  auto key = [&](IKeyboardEvent::VirtualKey k, int times = 1) {
+    for (int i = 0; i < times; ++i) IPlatformTest::sendKey(focused(), k);
+  };
+  // The help opens over the test, with the focus; the learner goes back to
+  // the test, where the tabs have the focus.
+  ASSERT_NE(test->helpWindow->viewer(), nullptr);
+  EXPECT_TRUE(test->helpWindow->viewer()->isAncestorOf(QApplication::focusWidget()));
+  test->setFocus();
+  IPlatformTest::processPostedRequests();
+  EXPECT_EQ(focused(), test->notebook);
+  key(IKeyboardEvent::tab, 3);
+  EXPECT_EQ(focused(), test->radioC[0]);
+  IPlatformTest::sendCharacter(focused(), ' ');
+  EXPECT_EQ(test->radioA[0]->selectedIndex(), 2);
+  key(IKeyboardEvent::tab, 3);
+  EXPECT_EQ(focused(), test->noAnswerRadio[0]);
+  key(IKeyboardEvent::tab);
+  EXPECT_EQ(focused(), test->finishedButtons[0]);
+
+  key(IKeyboardEvent::backTab, 7);
+  EXPECT_EQ(focused(), test->notebook);
+  key(IKeyboardEvent::right);
+  EXPECT_EQ(test->notebook->topPage(), handleOf(test, 1));
+  key(IKeyboardEvent::tab);
+  EXPECT_EQ(focused(), test->radioA[1]);
+  IPlatformTest::sendCharacter(focused(), ' ');
+  EXPECT_EQ(test->radioA[1]->selectedIndex(), 0);
+  key(IKeyboardEvent::tab, 6);
+  EXPECT_EQ(focused(), test->finishedButtons[1]);
+  IPlatformTest::sendCharacter(focused(), ' ');
+  IPlatformTest::processPostedRequests();
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(status(test, 0), "Incorrect.  correct answer:B");
 }
 
 // ---- Pictures for a person to look at ---------------------------------------
