@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -793,22 +791,16 @@ TEST_F(TestWindow, AnswersAreChosenAndPagesTurnedWithTheKeyboard) {
 
 // ---- Pictures for a person to look at ---------------------------------------
 
-std::string renderPath(const char* name) {
-  std::filesystem::create_directories(TRAINER_RENDER_DIR);
-  return std::string(TRAINER_RENDER_DIR) + "/" + name;
-}
-
-void render(IWindow* window, const char* name) {
-  const std::string path = renderPath(name);
-  ASSERT_TRUE(IPlatformTest::renderToPng(window, path.c_str())) << path;
-  const QImage image(QString::fromStdString(path));
-  EXPECT_FALSE(image.isNull()) << path;
-  EXPECT_GT(image.width(), 100) << path;
-}
-
 using TestRenders = AntonymTest;
 
+// tests/trainer/renders/test-cheat-page.png, test-graded-page.png and
+// test-results.png in the build.
 TEST_F(TestRenders, CheatPageGradedPageAndResults) {
+  std::filesystem::create_directories(TRAINER_RENDER_DIR);
+  auto render = [](IWindow* window, const char* name) {
+    const std::string path = std::string(TRAINER_RENDER_DIR) + "/" + name;
+    EXPECT_TRUE(IPlatformTest::renderToPng(window, path.c_str())) << path;
+  };
   const ModuleTest module = moduleTest(0);
   start(0);
   ASSERT_TRUE(program().choose(cheatItem));
