@@ -30,6 +30,7 @@
 #include "LibraryProcedure.h"
 #include "MainWindow.h"
 #include "ResourceTables.h"
+#include "RangeObject.h"
 #include "ResourceIds.h"
 #include "ResultsWindow.h"
 
@@ -93,6 +94,24 @@ void BM_AntonymTestWindowOpens(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AntonymTestWindowOpens)->Unit(benchmark::kMillisecond);
+
+// The window alone, built as the command builds it but without the command's
+// other steps (the main window's help rebuilt and hidden).
+void BM_AntonymTestWindowBuilt(benchmark::State& state) {
+  MainWindow& main = preparedMainWindow();
+  RangeObject* range = main.cursoredRange();
+  for (auto _ : state) {
+    auto* test = new AntonymTestWindow(&main, 0, range, WindowId::testQuestionCount);
+    test->setAutoDeleteObject();
+    IPlatformTest::layOut(test);
+    IPlatformTest::processPostedRequests();
+    benchmark::DoNotOptimize(test->isVisible());
+    state.PauseTiming();
+    closeTest(test);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AntonymTestWindowBuilt)->Unit(benchmark::kMillisecond);
 
 // Of that, the help that opens with the test: its general help shown for a
 // frame of the test's id, which the bare Qt window below has no part of.
@@ -209,11 +228,14 @@ BENCHMARK(BM_AntonymTestFinishedWithRecording)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Measured on the shared build machine (RelWithDebInfo, offscreen):
-// the test window opens in 20.3 ms (median of 5), of which its help takes
-// about 3 ms, against 6.1 ms for the bare Qt window with the same 15 pages:
-// a ratio of 3.3 (about 2.8 without the help). The program's side also
-// rebuilds the main window's help for the command and builds its pages
-// through the window layer's canvases. Finished with recording, until the
-// results window is on show: 23.5 ms (16 ms of it on the processor; the
-// rest is the profile files written to disk).
+// Measured on the shared build machine (RelWithDebInfo, offscreen, medians
+// of 5): the Test command until the test window stands 17.8 ms, the window
+// built alone 18.5 ms (the command's own steps cost next to nothing), of
+// which its help takes about 2.7 ms, against 4.4 ms for the bare Qt window
+// with the same 15 pages: a ratio of about 4 (3.6 without the help). A
+// profile puts the difference in Qt's text shaping for the notebook's tab
+// sizes, which the tab bar measures again for every tab at each page added,
+// and in the main window's range container painted again while the test
+// opens over it. Finished with recording, until the results window is on
+// show: 15.8 ms (10.9 ms of it on the processor; the rest is the three
+// profile files written to disk).
