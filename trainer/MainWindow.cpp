@@ -3,6 +3,7 @@
 #include <array>
 
 #include "AntonymTestWindow.h"
+#include "DrillWindow.h"
 #include "IFont.h"
 #include "IInfoArea.h"
 #include "IMenuBar.h"
@@ -180,7 +181,14 @@ std::optional<unsigned long> MainWindow::prepareRangeWindow() {
   return index;
 }
 
-void MainWindow::openDrill(bool /*guessWord*/) { static_cast<void>(prepareRangeWindow()); }
+void MainWindow::openDrill(bool guessWord) {
+  const std::optional<unsigned long> index = prepareRangeWindow();
+  if (!index) return;
+  auto* drill = openWordModuleWindow<DrillWindow>(*this, "This range cannot be drilled.",
+                                                  WindowId::drillFrame(*index), this, guessWord,
+                                                  *index);
+  if (drill) drill->setAutoDeleteObject();
+}
 
 void MainWindow::openTest() {
   const std::optional<unsigned long> index = prepareRangeWindow();
