@@ -79,6 +79,15 @@ WordEntry entryAt(std::uint32_t range, std::uint32_t index) {
   return {word, definition};
 }
 std::string wordAt(std::uint32_t index) { return entryAt(0, index).word; }
+// The definition of a text among range 0's words; the module's text for
+// one that is none of them.
+std::string definitionOf(const std::string& text) {
+  for (std::uint32_t index = 0; index < 75; ++index) {
+    const WordEntry entry = entryAt(0, index);
+    if (entry.word == text) return entry.definition;
+  }
+  return "{invalid definition reference}";
+}
 
 // The word indexes that a drill seeded with `seed` draws, in order: every
 // cycle of 75 draws each word once. The generator is the runtime's own; the
@@ -367,6 +376,9 @@ TEST_F(Drill, OkAndBothEnterKeysCheckTheAnswerAndNoOtherKeyDoes) {
     EXPECT_FALSE(rightAnswer().empty());
     EXPECT_EQ(answerField()->text(), "x y");  // the typed answer stays in view
     expectAnswerShown(false);
+    // The next word brings the focus back to the answer field from wherever
+    // the learner had moved it.
+    button(quitButton)->setFocus();
     press(ignoreButton);
     expectAsking();
     EXPECT_EQ(answerField()->text(), "");
@@ -495,17 +507,11 @@ TEST_F(Drill, MissedWordsWithinTheRangesBoundsAreReviewedAfterEveryFifteenthWord
     shown.push_back(question());
     EXPECT_EQ(text(questionLabelId)->text(), "the word:");
     press(okButton);
-    if (reviewed[i] == "abase") {
-      EXPECT_EQ(rightAnswer(), entryAt(0, 0).definition);
-    } else if (reviewed[i] != "adage" && reviewed[i] != "abolish") {
-      EXPECT_EQ(rightAnswer(), "{invalid definition reference}") << reviewed[i];
-    }
+    EXPECT_EQ(rightAnswer(), definitionOf(reviewed[i])) << reviewed[i];
     press(incorrectButton);
   }
-  EXPECT_EQ(shown[0], "abase");
-  EXPECT_EQ(shown[1], "abolish");
-  EXPECT_EQ(shown[2], thirtyBytes);
-  EXPECT_EQ(shown[4], "adage");
+  // The key's bytes are no UTF-8: they show as Latin-1.
+  EXPECT_EQ(shown, (std::vector<std::string>{"abase", "abolish", thirtyBytes, "ab\xC3\xA9", "adage"}));
   for (const std::string& key : keys) {
     const bool isReviewed = std::find(reviewed.begin(), reviewed.end(), key) != reviewed.end();
     EXPECT_EQ(integerOf(missed, "Alice", key.c_str()), isReviewed ? 2 : 1) << key;
