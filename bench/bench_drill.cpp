@@ -19,12 +19,12 @@
 #include <memory>
 #include <string>
 
+#include "BenchApplication.h"
 #include "DrillWindow.h"
 #include "IPlatformTest.h"
 #include "IProfile.h"
 #include "IntroWindow.h"
 #include "MainWindow.h"
-#include "ResourceTables.h"
 
 namespace {
 
@@ -34,18 +34,6 @@ constexpr unsigned long okButton = 5488;
 constexpr unsigned long incorrectButton = 5492;
 constexpr char user[] = "Bench";
 
-// One application for the whole run, offscreen, with the program's resources.
-void prepareApplication() {
-  static const bool ready = [] {
-    static int argc = 1;
-    static char name[] = "lexomire_bench";
-    static char* argv[] = {name, nullptr};
-    IPlatformTest::initialize(argc, argv);
-    resources::registerResources();
-    return true;
-  }();
-  static_cast<void>(ready);
-}
 
 // A fresh working folder for the profile files; with missedWords > 0 the
 // user has that many missed words, all of ranges after range 0, so that each
@@ -81,7 +69,7 @@ struct Program {
 };
 
 void BM_DrillIncorrectAndNextWord(benchmark::State& state) {
-  prepareApplication();
+  prepareBenchApplication();
   prepareFolder("lexomire-bench-drill-grade", 4000);
   {
     Program program;
@@ -105,7 +93,7 @@ BENCHMARK(BM_DrillIncorrectAndNextWord)
     ->ReportAggregatesOnly(true);
 
 void BM_DrillWindowConstruction(benchmark::State& state) {
-  prepareApplication();
+  prepareBenchApplication();
   prepareFolder("lexomire-bench-drill-window", 0);
   Program program;
   for (auto _ : state) {
@@ -125,7 +113,7 @@ BENCHMARK(BM_DrillWindowConstruction)->Unit(benchmark::kMillisecond);
 // line edit and answer stacked with the drill's shares, and the button row
 // below, shown at the drill's size.
 void BM_BareQtWindowWithFiveTextsAndSixButtons(benchmark::State& state) {
-  prepareApplication();
+  prepareBenchApplication();
   const char* const buttons[] = {"&Ok", "&Quit", "&Help", "&Correct", "&Incorrect", "i&Gnore"};
   for (auto _ : state) {
     auto* window = new QWidget;

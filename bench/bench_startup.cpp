@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "BenchApplication.h"
 #include "IPlatformTest.h"
 #include "IResources.h"
 #include "IntroWindow.h"
@@ -23,15 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One application for the whole run, offscreen, with the program's resources,
-// working in a folder of its own so that no profile of the machine is read.
+// One application for the whole run, working in a folder of its own so that
+// no profile of the machine is read.
 void prepareApplication() {
+  prepareBenchApplication();
   static const bool ready = [] {
-    static int argc = 1;
-    static char name[] = "lexomire_bench";
-    static char* argv[] = {name, nullptr};
-    IPlatformTest::initialize(argc, argv);
-    resources::registerResources();
     const fs::path folder = fs::temp_directory_path() / "lexomire-bench-startup";
     fs::remove_all(folder);
     fs::create_directories(folder);
