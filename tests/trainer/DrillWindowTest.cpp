@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +29,7 @@
 #include "ISplitCanvas.h"
 #include "IStaticText.h"
 #include "LibraryProcedure.h"
+#include "ResourceIds.h"
 #include "Runtime.h"
 #include "TrainerFixture.h"
 
@@ -38,26 +38,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned long okButton = 5488;
-constexpr unsigned long quitButton = 5489;
-constexpr unsigned long helpButton = 5490;
-constexpr unsigned long correctButton = 5491;
-constexpr unsigned long incorrectButton = 5492;
-constexpr unsigned long ignoreButton = 5493;
+constexpr unsigned long okButton = ButtonId::drillOk;
+constexpr unsigned long quitButton = ButtonId::drillQuit;
+constexpr unsigned long helpButton = ButtonId::drillHelp;
+constexpr unsigned long correctButton = ButtonId::drillCorrect;
+constexpr unsigned long incorrectButton = ButtonId::drillIncorrect;
+constexpr unsigned long ignoreButton = ButtonId::drillIgnore;
 constexpr unsigned long allButtons[] = {okButton,      quitButton,      helpButton,
                                         correctButton, incorrectButton, ignoreButton};
 
-constexpr unsigned long questionLabelId = 2047;
-constexpr unsigned long questionTextId = 2058;
-constexpr unsigned long promptTextId = 2061;
-constexpr unsigned long answerFieldId = 2059;
-constexpr unsigned long answerTextId = 2060;
-constexpr unsigned long splitCanvasId = 2057;
-constexpr unsigned long buttonRowId = 2056;
-
-constexpr unsigned long guessWordItem = 5385;
-constexpr unsigned long guessDefinitionItem = 5386;
-constexpr unsigned long secondaryItems[] = {5409, 5380, 5384, 5392, 5424, 5472, 5408, 5440};
+constexpr unsigned long secondaryItems[] = {MenuId::user,   MenuId::wordList, MenuId::drill,
+                                            MenuId::test,   MenuId::scores,   MenuId::mistakes,
+                                            MenuId::options, MenuId::help};
 
 constexpr char masteredText[] =
     "Congratulations! You have mastered this section. Quit and try the Test.";
@@ -138,18 +130,18 @@ protected:
     if (!program_) start();
     range_ = range;
     program_->putCursorOn(range);
-    EXPECT_TRUE(program_->choose(guessWord ? guessWordItem : guessDefinitionItem));
+    EXPECT_TRUE(program_->choose(guessWord ? MenuId::guessWord : MenuId::guessDefinition));
     return drill();
   }
   Program& program() { return *program_; }
   MainWindow& main() { return program_->main(); }
-  DrillWindow* drill() const { return findTopLevel<DrillWindow>(2144 + range_); }
+  DrillWindow* drill() const { return findTopLevel<DrillWindow>(WindowId::drillFrame(range_)); }
 
   IStaticText* text(unsigned long id) const { return findChild<IStaticText>(drill(), id); }
-  IEntryField* answerField() const { return findChild<IEntryField>(drill(), answerFieldId); }
+  IEntryField* answerField() const { return findChild<IEntryField>(drill(), WindowId::drillAnswerEntry); }
   IPushButton* button(unsigned long id) const { return findChild<IPushButton>(drill(), id); }
-  std::string question() const { return text(questionTextId)->text().str(); }
-  std::string rightAnswer() const { return text(answerTextId)->text().str(); }
+  std::string question() const { return text(WindowId::drillQuestion)->text().str(); }
+  std::string rightAnswer() const { return text(WindowId::drillAnswer)->text().str(); }
 
   void press(unsigned long id) {
     ASSERT_NE(button(id), nullptr) << id;
@@ -196,7 +188,7 @@ protected:
     for (unsigned long item : secondaryItems) {
       EXPECT_EQ(main().menuBar->isItemEnabled(item), enabled) << item;
     }
-    EXPECT_TRUE(main().menuBar->isItemEnabled(5376));
+    EXPECT_TRUE(main().menuBar->isItemEnabled(MenuId::exit));
   }
 
   // Guess Definition shows the word itself: grades the next `count` drawn
@@ -235,14 +227,14 @@ TEST_F(Drill, OpensTitledWithTheRangeLabelItsFivePanesAndItsSixButtons) {
   EXPECT_EQ(window->rect().size(), IFrameWindow::nextShellRect().size());
 
   // Five panes stacked top to bottom, in their order, with their shares.
-  auto* canvas = findChild<ISplitCanvas>(window, splitCanvasId);
+  auto* canvas = findChild<ISplitCanvas>(window, WindowId::drillSplitCanvas);
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(window->client(), canvas);
   EXPECT_EQ(canvas->orientation(), ISplitCanvas::horizontalSplit);
   EXPECT_FALSE(canvas->hasSplitBars());
   IPlatformTest::layOut(window);
   const std::pair<unsigned long, unsigned long> panes[] = {
-      {questionLabelId, 10}, {questionTextId, 30}, {promptTextId, 15}, {answerFieldId, 12}, {answerTextId, 33}};
+      {WindowId::drillQuestionLabel, 10}, {WindowId::drillQuestion, 30}, {WindowId::drillPrompt, 15}, {WindowId::drillAnswerEntry, 12}, {WindowId::drillAnswer, 33}};
   long above = canvas->size().height() + 1;
   for (auto [id, share] : panes) {
     IWindow* pane = findChild(window, id);
@@ -252,16 +244,16 @@ TEST_F(Drill, OpensTitledWithTheRangeLabelItsFivePanesAndItsSixButtons) {
     EXPECT_LT(pane->rect().maxY(), above) << id;
     above = pane->rect().maxY();
   }
-  EXPECT_EQ(text(questionLabelId)->alignment(), IStaticText::topLeft);
-  EXPECT_EQ(text(questionTextId)->alignment(), IStaticText::topLeft);
-  EXPECT_EQ(text(promptTextId)->alignment(), IStaticText::bottomLeft);
-  EXPECT_EQ(text(answerTextId)->alignment(), IStaticText::topLeft);
+  EXPECT_EQ(text(WindowId::drillQuestionLabel)->alignment(), IStaticText::topLeft);
+  EXPECT_EQ(text(WindowId::drillQuestion)->alignment(), IStaticText::topLeft);
+  EXPECT_EQ(text(WindowId::drillPrompt)->alignment(), IStaticText::bottomLeft);
+  EXPECT_EQ(text(WindowId::drillAnswer)->alignment(), IStaticText::topLeft);
   EXPECT_EQ(answerField()->limit(), 79u);
   EXPECT_EQ(answerField()->text(), "");
 
   // The button row below the client, 60 pixels high, the buttons left to
   // right in their order.
-  auto* row = findChild<ISetCanvas>(window, buttonRowId);
+  auto* row = findChild<ISetCanvas>(window, WindowId::drillButtonRow);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(window->extensionSize(row), 60u);
   EXPECT_EQ(row->margin(), ISize(5, 5));
@@ -280,7 +272,7 @@ TEST_F(Drill, OpensTitledWithTheRangeLabelItsFivePanesAndItsSixButtons) {
 
   // The main menu is closed to new actions but Exit while the drill is open.
   expectMainMenuEnabled(false);
-  EXPECT_FALSE(program().choose(5384));
+  EXPECT_FALSE(program().choose(MenuId::drill));
 }
 
 TEST_F(Drill, TheModeDecidesWhatIsAskedAndWhatIsTyped) {
@@ -298,8 +290,8 @@ TEST_F(Drill, TheModeDecidesWhatIsAskedAndWhatIsTyped) {
   start();
   for (const Case& c : cases) {
     ASSERT_NE(open(c.guessWord), nullptr);
-    EXPECT_EQ(text(questionLabelId)->text(), c.label);
-    EXPECT_EQ(text(promptTextId)->text(), c.prompt);
+    EXPECT_EQ(text(WindowId::drillQuestionLabel)->text(), c.label);
+    EXPECT_EQ(text(WindowId::drillPrompt)->text(), c.prompt);
     EXPECT_EQ(question(), c.asked);
     press(okButton);
     EXPECT_EQ(rightAnswer(), c.answer);
@@ -505,7 +497,7 @@ TEST_F(Drill, MissedWordsWithinTheRangesBoundsAreReviewedAfterEveryFifteenthWord
   std::vector<std::string> shown;
   for (std::size_t i = 0; i < reviewed.size() && !HasFailure(); ++i) {
     shown.push_back(question());
-    EXPECT_EQ(text(questionLabelId)->text(), "the word:");
+    EXPECT_EQ(text(WindowId::drillQuestionLabel)->text(), "the word:");
     press(okButton);
     EXPECT_EQ(rightAnswer(), definitionOf(reviewed[i])) << reviewed[i];
     press(incorrectButton);
@@ -840,9 +832,8 @@ TEST_F(DrillWithoutModule, DISABLED_AtALaterWord) {
 class ModuleFolderWithoutLexomat1 : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    scratch_ = new QTemporaryDir;
-    ASSERT_TRUE(scratch_->isValid());
-    const fs::path root = scratch_->path().toStdString();
+    scratch_ = new TemporaryFolder("drill-without-module");
+    const fs::path root = scratch_->path();
     const fs::path real = fs::path(IDynamicLinkLibrary::moduleDirectory());
     fs::create_directories(root / "bin");
     fs::create_directories(root / "lib/lexomire");
@@ -872,10 +863,10 @@ protected:
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
   }
 
-  static QTemporaryDir* scratch_;
+  static TemporaryFolder* scratch_;
   static fs::path program_;
 };
-QTemporaryDir* ModuleFolderWithoutLexomat1::scratch_ = nullptr;
+TemporaryFolder* ModuleFolderWithoutLexomat1::scratch_ = nullptr;
 fs::path ModuleFolderWithoutLexomat1::program_;
 
 TEST_F(ModuleFolderWithoutLexomat1, TheDrillCannotOpenAndTheProgramGoesOn) { runCopied("DISABLED_AtConstruction"); }
