@@ -1,6 +1,8 @@
 #include "IntroWindow.h"
 
 #include "ICurrentApplication.h"
+#include "IException.h"
+#include "IMessageBox.h"
 #include "IFont.h"
 #include "IPushButton.h"
 #include "ISetCanvas.h"
@@ -74,7 +76,15 @@ bool IntroWindow::onCommand(ICommandEvent& event) {
       continued = true;
       hide();
       removeFromWindowList();
-      mainWindow->setUp(this);
+      try {
+        mainWindow->setUp(this);
+      } catch (const IException& error) {
+        // A set-up that fails half way (a profile file that cannot be
+        // written) would leave a process without a window: the learner is
+        // told why, and the program ends as a failed start does.
+        IMessageBox(nullptr).show(error.text(), IMessageBox::information, 0);
+        ICurrentApplication::current().exit(1);
+      }
       break;
     case ButtonId::introQuitProgram:
       ICurrentApplication::current().exit(0);

@@ -64,6 +64,7 @@ UserSelectionWindow::UserSelectionWindow(IString* currentUserName, MainWindow* m
   addExtension(buttonCanvas, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
 
   nameBox->setText(*userName);
+  nameBox->selectText();  // typing replaces the name
   nameBox->setFocus();
   show();
 }

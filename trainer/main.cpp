@@ -7,6 +7,7 @@
 #include "ICurrentApplication.h"
 #include "IException.h"
 #include "IMessageBox.h"
+#include "IResources.h"
 #include "IString.h"
 #include "IntroWindow.h"
 #include "MainWindow.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   application.setArgs(argc, argv);
   const IString argument = userOptionArgument(application);
   resources::registerResources();
+  application.setName(IResources::instance().string(StringId::productName).c_str());
 
   // A profile file that cannot be read (a damaged one, or one with a value
   // that is no integer where the program reads one) stops the start with a

@@ -32,24 +32,29 @@ IHelpLibraries::Entry& IHelpLibraries::load(Entry& entry) {
 
 IHelpLibraries::Found IHelpLibraries::find(unsigned long number) {
   Found found;
-  std::string problems;
+  std::string missing;
   for (Entry& entry : entries_) {
     load(entry);
     if (!entry.library) {
-      problems += entry.error + "\n";
+      found.details += entry.error + "\n";
+      missing += "The help file " + entry.name + " is missing or cannot be read.\n";
       continue;
     }
     if (const IHelpPanel* panel = entry.library->panel(number)) {
       found.panel = panel;
       found.library = entry.name;
+      found.details.clear();
       return found;
     }
   }
   std::string list;
   for (std::size_t i = 0; i < names_.size(); ++i) list += (i ? ", " : "") + names_[i];
-  found.message = problems + "Help panel " + std::to_string(number) +
-                  (names_.empty() ? std::string(" cannot be shown: no help library is named.")
-                                  : " is in none of the help libraries " + list + ".");
+  found.details += "Help panel " + std::to_string(number) +
+                   (names_.empty() ? std::string(" cannot be shown: no help library is named.")
+                                   : " is in none of the help libraries " + list + ".");
+  // For the reader: which help is missing, in plain words; the paths and the
+  // panel number are in the details.
+  found.message = !missing.empty() ? missing : std::string("This page of the help is missing.");
   return found;
 }
 

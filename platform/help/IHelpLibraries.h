@@ -18,9 +18,12 @@ public:
   struct Found {
     const IHelpPanel* panel = nullptr;  // nullptr when no library holds it
     std::string library;                // the library that holds it
-    // Why it was not found: names the libraries that could not be read and
-    // the panel that none of them holds. Empty when found.
+    // Why it was not found, for the reader: names the help files that are
+    // missing or cannot be read. Empty when found.
     std::string message;
+    // The same for the developer: the errors with their paths, and the
+    // panel that none of the libraries holds. Empty when found.
+    std::string details;
   };
   // The first panel with that number, searching the libraries in order.
   Found find(unsigned long number);

@@ -1,5 +1,8 @@
 #include "ICnrCtl.h"
 
+#include <map>
+#include <tuple>
+
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
@@ -46,11 +49,18 @@ bool equalAt(const std::string& haystack, std::size_t at, const std::string& nee
 }
 
 // The pointer image drawn into a pixmap of exactly size, scaled to fit.
+// Each image is scaled once for each size: the objects that show the same
+// icon share it.
 QIcon iconPixmap(unsigned long iconId, const ISize& size) {
   if (iconId == 0 || !IResources::instance().hasPointer(iconId)) return QIcon();
   const QImage image = IResources::instance().pointerImage(iconId);
   if (image.isNull() || size.width() <= 0 || size.height() <= 0) return QIcon();
   const QSize box(static_cast<int>(size.width()), static_cast<int>(size.height()));
+  // Keyed by the image itself, so that an image added again under the same
+  // id is scaled anew.
+  static std::map<std::tuple<qint64, int, int>, QIcon> scaledIcons;
+  const auto key = std::make_tuple(image.cacheKey(), box.width(), box.height());
+  if (auto it = scaledIcons.find(key); it != scaledIcons.end()) return it->second;
   const QImage scaled = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   QPixmap pixmap(box);
   pixmap.fill(Qt::transparent);
@@ -58,7 +68,8 @@ QIcon iconPixmap(unsigned long iconId, const ISize& size) {
   painter.drawImage((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2,
                     scaled);
   painter.end();
-  return QIcon(pixmap);
+  if (scaledIcons.size() > 256) scaledIcons.clear();
+  return scaledIcons[key] = QIcon(pixmap);
 }
 
 }  // namespace

@@ -88,12 +88,21 @@ unsigned long IComboBox::add(unsigned long index, const char* text) {
   const std::string entry = text ? text : "";
   int row = list_->count();
   if (index == ascending || index == descending) {
-    row = 0;
-    while (row < list_->count()) {
-      const int order = compareEntries(entry, layer::fromQt(list_->item(row)->text()));
-      if (index == ascending ? order < 0 : order > 0) break;
-      ++row;
+    // After the last entry that does not sort after the new one (equal
+    // entries keep the order they were added in); the list is in that order,
+    // so a binary search finds the place.
+    int low = 0;
+    int high = list_->count();
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      const int order = compareEntries(entry, layer::fromQt(list_->item(middle)->text()));
+      if (index == ascending ? order < 0 : order > 0) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
     }
+    row = low;
   } else if (index != end && index < static_cast<unsigned long>(list_->count())) {
     row = static_cast<int>(index);
   }
@@ -120,6 +129,11 @@ IComboBox& IComboBox::removeAll() {
 
 IComboBox& IComboBox::setText(const char* text) {
   if (edit_) edit_->setText(layer::toQt(text));
+  return *this;
+}
+
+IComboBox& IComboBox::selectText() {
+  if (edit_) edit_->selectAll();
   return *this;
 }
 

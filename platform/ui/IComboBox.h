@@ -40,6 +40,8 @@ public:
 
   IComboBox& setText(const char* text);
   IString text() const;
+  // Selects the whole text of the text field, so that typing replaces it.
+  IComboBox& selectText();
 
   // Walks the list entries from the first to the last.
   class Cursor {

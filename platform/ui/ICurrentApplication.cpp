@@ -67,6 +67,11 @@ ICurrentApplication& ICurrentApplication::run() {
   return *this;
 }
 
+ICurrentApplication& ICurrentApplication::setName(const char* name) {
+  name_ = name ? name : "";
+  return *this;
+}
+
 void ICurrentApplication::exit(int code) {
   if (layer::TestSeam::exit) {
     layer::TestSeam::exit(code);

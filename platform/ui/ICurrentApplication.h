@@ -39,6 +39,11 @@ public:
   // Runs the waiting requests now, including those they post.
   void processPostedRequests();
 
+  // The program's name for the learner: the title of message boxes that have
+  // no owner. Empty until set.
+  ICurrentApplication& setName(const char* name);
+  const std::string& name() const { return name_; }
+
   // The number of existing top-level frames without an owner.
   unsigned long ownerlessFrameCount() const { return ownerlessFrames_; }
 
@@ -55,6 +60,7 @@ private:
   std::deque<std::function<void()>> posted_;
   unsigned long ownerlessFrames_ = 0;
   bool running_ = false;
+  std::string name_;
 };
 
 // The platform's name for the same object.

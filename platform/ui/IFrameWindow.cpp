@@ -19,8 +19,10 @@
 #include "IMenuBar.h"
 #include "IResources.h"
 #include "FrameWidget.h"
+#include "KeyFilter.h"
 #include "ApplicationPrivate.h"
 #include "Conversions.h"
+#include "WindowManagerHints.h"
 #include "WindowTracker.h"
 
 namespace {
@@ -65,6 +67,14 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 void FrameWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (frame_) {
+    const IFrameWindow::Style& style = frame_->style();
+    layer::tellWindowManager(this, {style.contains(IFrameWindow::titleBar),
+                                    style.contains(IFrameWindow::systemMenu),
+                                    style.contains(IFrameWindow::minimizeButton),
+                                    style.contains(IFrameWindow::maximizeButton),
+                                    style.contains(IFrameWindow::sizingBorder)});
+  }
   // The window manager decorates a new window a moment after it is shown,
   // without an event that says so: look a few times for its decoration.
   decorationChecks_ = 0;
@@ -83,6 +93,22 @@ void FrameWidget::showEvent(QShowEvent* event) {
     replacing_ = true;
     frame_->applyGeometry();
     replacing_ = false;
+  }
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A frame without a minimize button that the window manager minimizes all
+  // the same would leave the learner without a window: it comes back.
+  if (event->type() == QEvent::WindowStateChange && frame_ && (windowState() & Qt::WindowMinimized) &&
+      !frame_->style().contains(IFrameWindow::minimizeButton)) {
+    QPointer<FrameWidget> self(this);
+    ICurrentApplication::current().postRequest([self] {
+      if (self && self->isVisible()) {
+        self->setWindowState(self->windowState() & ~Qt::WindowMinimized);
+        self->show();
+      }
+    });
   }
 }
 
@@ -126,7 +152,9 @@ void IFrameWindow::build(const IResourceId& id, IWindow* owner, const Style& sty
   QWidget* ownerTop = owner ? owner->widget()->window() : nullptr;
   frame_ = new FrameWidget(this, ownerTop);
 
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+  // A frame with an owner is a dialog to the window system: it carries the
+  // transient-for hint, so the window manager keeps it above its owner.
+  Qt::WindowFlags flags = (ownerTop ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint;
   if (style.contains(titleBar)) flags |= Qt::WindowTitleHint;
   if (style.contains(systemMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style.contains(minimizeButton)) flags |= Qt::WindowMinimizeButtonHint;
@@ -366,8 +394,24 @@ void IFrameWindow::applyGeometry() {
   if (inner.height() < 1) inner.setHeight(1);
   // move() places the whole frame, decoration included, even while the
   // decoration is not known yet; the size is the inside's.
-  frame_->resize(inner.size());
+  // A frame without a sizing border has the size asked for and no other, so
+  // the window manager neither resizes nor maximizes it.
+  if (style_.contains(sizingBorder)) {
+    frame_->setMinimumSize(0, 0);
+    frame_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    frame_->resize(inner.size());
+  } else {
+    frame_->setFixedSize(inner.size());
+  }
   frame_->move(outer.topLeft());
+  // move() on a created window places its inside by the decoration Qt knows
+  // at that moment, which is none until the window manager has told it: the
+  // title bar would end above the screen. Placing the frame's position as
+  // the whole frame's lets the window manager put the frame's upper left
+  // corner there whether or not the decoration is known yet.
+  if (QWindow* handle = frame_->windowHandle(); handle && frame_->testAttribute(Qt::WA_WState_Created)) {
+    handle->setFramePosition(outer.topLeft());
+  }
 }
 
 IRectangle IFrameWindow::rect() const {
@@ -399,6 +443,10 @@ IWindow& IFrameWindow::show(bool visibleNow) {
   if (visibleNow) {
     frame_->show();
     frame_->raise();
+    // The frame takes the keyboard as it is shown, so that keys typed at
+    // once reach it and not the window that had the focus before.
+    frame_->activateWindow();
+    layer::handKeyboardTo(frame_);
   } else {
     frame_->hide();
   }

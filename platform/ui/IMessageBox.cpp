@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ICurrentApplication.h"
 #include "IFrameWindow.h"
 #include "TestSeam.h"
 #include "ApplicationPrivate.h"
@@ -16,8 +17,10 @@ std::string titleOf(IWindow* owner) {
   if (owner && layer::isLiveWindow(owner) && owner->isFrameWindow()) {
     auto* frame = static_cast<IFrameWindow*>(owner);
     if (frame->hasTitleBar()) return frame->title();
+    return std::string();
   }
-  return std::string();
+  // A box without an owner bears the program's name.
+  return ICurrentApplication::current().name();
 }
 thread_local std::string lastTitle;
 }  // namespace

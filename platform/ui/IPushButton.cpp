@@ -1,5 +1,6 @@
 #include "IPushButton.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 #include "IResources.h"
@@ -7,6 +8,22 @@
 #include "Conversions.h"
 
 namespace {
+// A push button whose mnemonic presses it at once: Qt's own button plays
+// an animated click of about 100 ms first.
+class PushButton : public QPushButton {
+protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Shortcut) {
+      if (isEnabled()) {
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+      }
+      return true;
+    }
+    return QPushButton::event(event);
+  }
+};
+
 IPushButton::Style& defaultButtonStyle() {
   static IPushButton::Style style = IWindow::visible;
   return style;
@@ -18,7 +35,7 @@ void IPushButton::setDefaultStyle(const Style& style) { defaultButtonStyle() = s
 
 IPushButton::IPushButton(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect,
                          const Style& style) {
-  auto* w = new QPushButton;
+  auto* w = new PushButton;
   // Enter on the focused button presses it, as Space does.
   w->setAutoDefault(true);
   w->setDefault(style.contains(defaultButton));

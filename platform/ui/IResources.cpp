@@ -1,6 +1,5 @@
 #include "IResources.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -55,32 +54,25 @@ IResources& IResources::addPointer(unsigned long id, const char* imageFile) {
   if (!file.open(QIODevice::ReadOnly))
     throw IException(std::string("The pointer image ") + (imageFile ? imageFile : "") +
                      " cannot be read.");
-  const QByteArray bytes = file.readAll();
   QImage image;
-  if (!image.loadFromData(bytes))
+  if (!image.loadFromData(file.readAll()))
     throw IException(std::string("The file ") + (imageFile ? imageFile : "") +
                      " is not an image that can be read.");
-  pointerFiles_[id].assign(bytes.begin(), bytes.end());
+  pointers_[id] = image;
   return *this;
 }
 
 IResources& IResources::addPointer(unsigned long id, const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  pointerFiles_[id].assign(bytes.begin(), bytes.end());
+  pointers_[id] = image;
   return *this;
 }
 
-bool IResources::hasPointer(unsigned long id) const { return pointerFiles_.count(id) != 0; }
+bool IResources::hasPointer(unsigned long id) const { return pointers_.count(id) != 0; }
 
 QImage IResources::pointerImage(unsigned long id) const {
-  auto it = pointerFiles_.find(id);
-  if (it == pointerFiles_.end()) missing("pointer", id);
-  QImage image;
-  image.loadFromData(it->second.data(), static_cast<int>(it->second.size()));
-  return image;
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) missing("pointer", id);
+  return it->second;
 }
 
 QIcon IResources::pointer(unsigned long id) const {
@@ -116,7 +108,7 @@ const std::vector<IHelpSubtableEntry>& IResources::helpSubtable(unsigned long id
 void IResources::clear() {
   strings_.clear();
   menus_.clear();
-  pointerFiles_.clear();
+  pointers_.clear();
   helpTables_.clear();
   helpSubtables_.clear();
 }

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "IString.h"
 
 class QIcon;
-class QImage;
 
 // One item of a menu template. Text marks its mnemonic with "~"; an item
 // with subitems opens a submenu; an item with the text "-" (and no id) is a
@@ -69,7 +70,7 @@ private:
   IResources() = default;
   std::map<unsigned long, std::string> strings_;
   std::map<unsigned long, std::vector<IMenuTemplateItem>> menus_;
-  std::map<unsigned long, std::vector<unsigned char>> pointerFiles_;  // encoded image bytes
+  std::map<unsigned long, QImage> pointers_;  // decoded once, when added
   std::map<unsigned long, std::vector<IHelpTableEntry>> helpTables_;
   std::map<unsigned long, std::vector<IHelpSubtableEntry>> helpSubtables_;
 };

@@ -1,6 +1,8 @@
 #include "IStaticText.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include "IResources.h"
 #include "Conversions.h"
@@ -11,6 +13,30 @@ IStaticText::Style& defaultTextStyle() {
   return style;
 }
 QLabel* label(const IStaticText* text) { return static_cast<QLabel*>(text->widget()); }
+
+// A text on one line never makes its window wider: it asks for no width of
+// its own, and when it does not fit it is shown cut with an ellipsis (the
+// text itself stays whole).
+class TextLabel : public QLabel {
+public:
+  QSize minimumSizeHint() const override {
+    const QSize hint = QLabel::minimumSizeHint();
+    return wordWrap() ? hint : QSize(0, hint.height());
+  }
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QRect area = contentsRect().adjusted(indent(), 0, -indent(), 0);
+    if (wordWrap() || fontMetrics().horizontalAdvance(text()) <= area.width()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, area.width()),
+                          foregroundRole());
+  }
+};
 }  // namespace
 
 IStaticText::Style IStaticText::currentDefaultStyle() { return defaultTextStyle(); }
@@ -18,7 +44,7 @@ void IStaticText::setDefaultStyle(const Style& style) { defaultTextStyle() = sty
 
 IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rect,
                          const Style& style) {
-  auto* w = new QLabel;
+  auto* w = new TextLabel;
   w->setTextFormat(Qt::PlainText);
   w->setFocusPolicy(Qt::NoFocus);
   w->setMinimumSize(0, 0);

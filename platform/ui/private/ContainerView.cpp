@@ -104,6 +104,14 @@ void ContainerView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ContainerView::mousePressEvent(QMouseEvent* event) {
+  // A press on empty space of a single-selection container leaves the
+  // selection where it is: what is highlighted is what the commands act on.
+  if (selectionMode() == QAbstractItemView::SingleSelection && !itemAt(event->position().toPoint())) {
+    pressedItem_ = nullptr;
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
   pressedItem_ = nullptr;
   if (event->button() == Qt::LeftButton) {
     pressPosition_ = event->position().toPoint();

@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include <cstdio>
+
 #include "IHelpLibraries.h"
 
 #include <QHBoxLayout>
@@ -114,6 +116,9 @@ HelpViewer::HelpViewer(IHelpLibraries* libraries, QWidget* parent)
 
   connect(backButton_, &QToolButton::clicked, this, [this] { back(); });
   connect(contentsButton_, &QToolButton::clicked, this, [this] { showContents(); });
+  // Escape closes the help, as in the platform's own help.
+  auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escapeKey, &QShortcut::activated, this, [this] { close(); });
   auto* backKey = new QShortcut(QKeySequence(QKeySequence::Back), this);
   connect(backKey, &QShortcut::activated, this, [this] { back(); });
   connect(page_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -155,6 +160,7 @@ bool HelpViewer::showPanel(unsigned long number) {
     current_ = 0;
     heading_ = QStringLiteral("Help is not available");
     message_ = QString::fromUtf8(found.message);
+    std::fprintf(stderr, "%s\n", found.details.c_str());
     QString body = QStringLiteral("<h2>%1</h2>").arg(heading_.toHtmlEscaped());
     for (const QString& line : message_.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
       body += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());

@@ -1,9 +1,12 @@
 #include "KeyFilter.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "IKeyboardEvent.h"
 #include "IWindow.h"
@@ -50,12 +53,37 @@ bool isEditingKey(IKeyboardEvent::VirtualKey key) {
          key == K::home || key == K::end;
 }
 
+// The frame shown last, until the window system has made it the active
+// window: keys typed at once reach the window that had the keyboard before,
+// and go on to this one. The hand-over gives up after a second, in case the
+// window system never activates the frame.
+QPointer<QWidget> keyboardTaker;
+QDeadlineTimer keyboardTakerDeadline;
+
+bool handOver(QObject* watched, QEvent* event) {
+  if (!keyboardTaker) return false;
+  QWidget* taker = keyboardTaker;
+  if (QApplication::activeWindow() == taker || !taker->isVisible() || !taker->isEnabled() ||
+      keyboardTakerDeadline.hasExpired() || QApplication::activeModalWidget()) {
+    keyboardTaker = nullptr;
+    return false;
+  }
+  QWindow* target = taker->windowHandle();
+  if (!target || watched == target) return false;
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  QKeyEvent copy(keyEvent->type(), keyEvent->key(), keyEvent->modifiers(), keyEvent->nativeScanCode(),
+                 keyEvent->nativeVirtualKey(), keyEvent->nativeModifiers(), keyEvent->text(),
+                 keyEvent->isAutoRepeat(), static_cast<quint16>(keyEvent->count()));
+  QCoreApplication::sendEvent(target, &copy);
+  return true;
+}
+
 class KeyFilter : public QObject {
 public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-    if (!watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return qobject_cast<QWindow*>(watched) && handOver(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const IKeyboardEvent::VirtualKey key = virtualKeyOf(*keyEvent);
@@ -82,6 +110,11 @@ public:
 };
 
 }  // namespace
+
+void layer::handKeyboardTo(QWidget* frame) {
+  keyboardTaker = frame;
+  keyboardTakerDeadline.setRemainingTime(1000);
+}
 
 void layer::installKeyFilter() {
   static KeyFilter* filter = nullptr;

@@ -4,7 +4,13 @@
 
 #include "InternalsOnly.h"
 
+class QWidget;
+
 namespace layer {
+
+// The frame just shown takes the keyboard: key events that the window system
+// still delivers to another window go to it until it is the active window.
+void handKeyboardTo(QWidget* frame);
 
 // Installs the filter once the QApplication exists; later calls do nothing.
 void installKeyFilter();

@@ -142,15 +142,24 @@ TEST_F(HelpLibrariesTest, FindsPanelsInTheOrderTheLibrariesWereGiven) {
 TEST_F(HelpLibrariesTest, AMissingLibraryIsReportedByName) {
   IHelpLibraries libraries;
   libraries.add("LEXOM04.HLP GENERAL.HLP");
-  // The panel the missing library would hold: the message names it.
+  // The panel the missing library would hold: the reader's message names the
+  // file in plain words; the path searched and the panel are the details'.
   auto found = libraries.find(7);
   EXPECT_EQ(found.panel, nullptr);
-  EXPECT_NE(found.message.find("The help library LEXOM04.HLP cannot be found"), std::string::npos)
-      << found.message;
-  EXPECT_NE(found.message.find("Help panel 7 is in none of the help libraries LEXOM04.HLP, "
+  EXPECT_EQ(found.message, "The help file LEXOM04.HLP is missing or cannot be read.\n");
+  EXPECT_NE(found.details.find("The help library LEXOM04.HLP cannot be found (looked for /"),
+            std::string::npos)
+      << found.details;
+  EXPECT_NE(found.details.find("Help panel 7 is in none of the help libraries LEXOM04.HLP, "
                                "GENERAL.HLP."),
             std::string::npos)
-      << found.message;
+      << found.details;
+  // A panel that no readable library holds: no path, no number for the reader.
+  IHelpLibraries readable;
+  readable.add("GENERAL.HLP");
+  found = readable.find(7);
+  EXPECT_EQ(found.message, "This page of the help is missing.");
+  EXPECT_NE(found.details.find("Help panel 7"), std::string::npos) << found.details;
   // A later library still serves its panels.
   EXPECT_NE(libraries.find(50).panel, nullptr);
   std::vector<std::string> problems;
@@ -179,8 +188,9 @@ TEST_F(HelpLibrariesTest, ViewerShowsPanelsFollowsLinksAndGoesBack) {
 
   EXPECT_FALSE(viewer.showPanel(3));
   EXPECT_EQ(viewer.currentPanel(), 0u);
-  EXPECT_TRUE(viewer.message().contains(QStringLiteral("MISSING.HLP cannot be found")));
-  EXPECT_TRUE(viewer.pageText().contains(QStringLiteral("Help panel 3 is in none")));
+  EXPECT_EQ(viewer.message(), QStringLiteral("The help file MISSING.HLP is missing or cannot be read.\n"));
+  EXPECT_TRUE(viewer.pageText().contains(QStringLiteral("MISSING.HLP is missing")));
+  EXPECT_FALSE(viewer.pageText().contains(QStringLiteral("Help panel"))) << viewer.pageText().toStdString();
 
   viewer.showContents();
   EXPECT_EQ(viewer.links(), (std::vector<unsigned long>{1, 2}));
