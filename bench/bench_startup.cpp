@@ -1,6 +1,8 @@
-// From the program's start to the main window on show after Continue, in
-// process on the offscreen platform, against a bare Qt window with a list of
-// 53 icons built in the same run.
+// In one warm process on the offscreen platform: building the trainer's two
+// windows and setting up the main window, against building a bare Qt window
+// with a list of 53 icons. A check of the code's own cost between changes,
+// not what a learner waits for: that is a process launched into a real X
+// server, measured by bench/launch-into-x.sh.
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +40,7 @@ void prepareApplication() {
   static_cast<void>(ready);
 }
 
-void BM_TrainerStartToMainWindow(benchmark::State& state) {
+void BM_InProcessOffscreenTrainerWindowsBuiltAndSetUp(benchmark::State& state) {
   prepareApplication();
   for (auto _ : state) {
     auto* mainWindow = new MainWindow(IResourceId(WindowId::mainFrame), IString("/UBench"));
@@ -54,9 +56,9 @@ void BM_TrainerStartToMainWindow(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TrainerStartToMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InProcessOffscreenTrainerWindowsBuiltAndSetUp)->Unit(benchmark::kMillisecond);
 
-void BM_BareQtWindowWithIconList(benchmark::State& state) {
+void BM_InProcessOffscreenBareWindowBuilt(benchmark::State& state) {
   prepareApplication();
   const QIcon icon = IResources::instance().pointer(PointerId::level0);
   for (auto _ : state) {
@@ -80,6 +82,6 @@ void BM_BareQtWindowWithIconList(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BareQtWindowWithIconList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InProcessOffscreenBareWindowBuilt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

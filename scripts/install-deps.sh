@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6gui6 libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libqt6gui6 libgl-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox imagemagick
   fonts-dejavu-core fonts-liberation2

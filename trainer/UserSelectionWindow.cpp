@@ -43,7 +43,7 @@ UserSelectionWindow::UserSelectionWindow(IString* currentUserName, MainWindow* m
   keyHandler = new UserNameKeyHandler(this);
   keyHandler->handleEventsFor(nameBox);
 
-  for (const IString& user : UserRecords::listUsers()) nameBox->add(IComboBox::ascending, user);
+  nameBox->addSorted(IComboBox::ascending, UserRecords::listUsers());
 
   buttonCanvas = new ISetCanvas(WindowId::userButtonRow, this, this);
   buttonCanvas->setAutoDeleteObject();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 #include "ApplicationPrivate.h"
 #include "Conversions.h"
@@ -55,6 +56,19 @@ private:
 
 }  // namespace
 
+// Fills the list control as it is about to be shown or laid out.
+class IComboBox::ListFiller : public QObject {
+public:
+  ListFiller(const IComboBox* box, QObject* list) : QObject(list), box_(box) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish) box_->fillList();
+    return false;
+  }
+
+private:
+  const IComboBox* box_;
+};
+
 IComboBox::Style IComboBox::currentDefaultStyle() { return defaultStyle(); }
 void IComboBox::setDefaultStyle(const Style& style) { defaultStyle() = style; }
 
@@ -69,6 +83,7 @@ IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IR
   list_ = new QListWidget(box);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setFocusPolicy(Qt::ClickFocus);
+  list_->setUniformItemSizes(true);  // one line of text each: no need to measure every entry
   layout->addWidget(edit_);
   layout->addWidget(list_, 1);
   box->setFocusProxy(edit_);
@@ -78,6 +93,7 @@ IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IR
     edit_->setFocus();
     edit_->selectAll();
   });
+  list_->installEventFilter(new ListFiller(this, list_));
   initialize(box, id, parent, owner);
   if (!rect.isEmpty()) moveSizeTo(rect);
   if (!style.contains(IWindow::visible)) box->hide();
@@ -85,17 +101,18 @@ IComboBox::IComboBox(unsigned long id, IWindow* parent, IWindow* owner, const IR
 
 unsigned long IComboBox::add(unsigned long index, const char* text) {
   if (!list_) return 0;
-  const std::string entry = text ? text : "";
-  int row = list_->count();
+  std::string entry = text ? text : "";
+  const int count = static_cast<int>(entries_.size());
+  int row = count;
   if (index == ascending || index == descending) {
     // After the last entry that does not sort after the new one (equal
     // entries keep the order they were added in); the list is in that order,
     // so a binary search finds the place.
     int low = 0;
-    int high = list_->count();
+    int high = count;
     while (low < high) {
       const int middle = low + (high - low) / 2;
-      const int order = compareEntries(entry, layer::fromQt(list_->item(middle)->text()));
+      const int order = compareEntries(entry, entries_[static_cast<std::size_t>(middle)]);
       if (index == ascending ? order < 0 : order > 0) {
         high = middle;
       } else {
@@ -103,26 +120,78 @@ unsigned long IComboBox::add(unsigned long index, const char* text) {
       }
     }
     row = low;
-  } else if (index != end && index < static_cast<unsigned long>(list_->count())) {
+  } else if (index != end && index < static_cast<unsigned long>(count)) {
     row = static_cast<int>(index);
   }
-  list_->insertItem(row, layer::toQt(entry));
+  // While the list is hidden its control is filled once, when it is shown:
+  // a control filled one row at a time takes long for thousands of entries.
+  if (!listBehind_ && list_->isVisible()) {
+    list_->insertItem(row, layer::toQt(entry));
+  } else {
+    listBehind_ = true;
+  }
+  entries_.insert(entries_.begin() + row, std::move(entry));
   return static_cast<unsigned long>(row);
 }
 
-unsigned long IComboBox::count() const { return list_ ? static_cast<unsigned long>(list_->count()) : 0; }
+IComboBox& IComboBox::addSorted(unsigned long order, const std::vector<IString>& texts) {
+  if (!list_) return *this;
+  const bool up = order != descending;
+  // "a goes before b": the order of add(order, ...), where an entry goes
+  // after the entries it does not sort before.
+  auto before = [up](const std::string& a, const std::string& b) {
+    const int c = compareEntries(a, b);
+    return up ? c < 0 : c > 0;
+  };
+  std::vector<std::string> added;
+  added.reserve(texts.size());
+  for (const IString& text : texts) added.push_back(text.str());
+  std::stable_sort(added.begin(), added.end(), before);
+  std::vector<std::string> merged;
+  merged.reserve(entries_.size() + added.size());
+  // Equal entries: those already listed first, then the new ones in the
+  // order given, as one insertion after another would leave them.
+  std::merge(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()),
+             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+             std::back_inserter(merged), before);
+  entries_ = std::move(merged);
+  listBehind_ = true;
+  if (list_->isVisible()) fillList();
+  return *this;
+}
+
+void IComboBox::fillList() const {
+  if (!listBehind_ || !list_) return;
+  listBehind_ = false;
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries_.size()));
+  for (const std::string& entry : entries_) texts.push_back(layer::toQt(entry));
+  list_->clear();
+  list_->addItems(texts);
+}
+
+QListWidget* IComboBox::list() const {
+  fillList();
+  return list_;
+}
+
+unsigned long IComboBox::count() const { return list_ ? static_cast<unsigned long>(entries_.size()) : 0; }
 
 IString IComboBox::itemText(unsigned long index) const {
   if (!list_ || index >= count()) return IString();
-  return IString(layer::fromQt(list_->item(static_cast<int>(index))->text()));
+  return IString(entries_[index]);
 }
 
 IComboBox& IComboBox::remove(unsigned long index) {
-  if (list_ && index < count()) delete list_->takeItem(static_cast<int>(index));
+  if (!list_ || index >= count()) return *this;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!listBehind_) delete list_->takeItem(static_cast<int>(index));
   return *this;
 }
 
 IComboBox& IComboBox::removeAll() {
+  entries_.clear();
+  listBehind_ = false;
   if (list_) list_->clear();
   return *this;
 }

@@ -8,6 +8,7 @@
 // regard to case, entries equal but for case in byte order; add(end, text)
 // appends, any other index inserts there.
 
+#include <string>
 #include <vector>
 
 #include "IString.h"
@@ -33,6 +34,9 @@ public:
 
   // Answers the index at which the text was inserted.
   unsigned long add(unsigned long index, const char* text);
+  // Adds every text in ascending or descending order: the same list as
+  // adding them one after another with add(order, text), sorted once.
+  IComboBox& addSorted(unsigned long order, const std::vector<IString>& texts);
   unsigned long count() const;
   IString itemText(unsigned long index) const;
   IComboBox& remove(unsigned long index);
@@ -64,9 +68,18 @@ public:
   IComboBox& removeAt(Cursor& cursor);
 
   QLineEdit* textField() const { return edit_; }
-  QListWidget* list() const { return list_; }
+  // The list control, holding every entry.
+  QListWidget* list() const;
 
 private:
+  class ListFiller;
+  // Puts the entries added while the list was hidden into the list control,
+  // all at once.
+  void fillList() const;
+
   QLineEdit* edit_ = nullptr;
   QListWidget* list_ = nullptr;
+  // The entries in list order; the list control holds the same once filled.
+  std::vector<std::string> entries_;
+  mutable bool listBehind_ = false;
 };

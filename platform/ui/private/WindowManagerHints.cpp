@@ -33,10 +33,16 @@ void layer::tellWindowManager(QWidget* frame, const FrameDecorations& d) {
   if (!x11 || !frame || !frame->testAttribute(Qt::WA_WState_Created)) return;
   xcb_connection_t* connection = x11->connection();
   if (!connection) return;
-  const char name[] = "_MOTIF_WM_HINTS";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-  if (!atom) return;
+  // The atom's number, asked of the server once (a round trip).
+  static const xcb_atom_t atom = [connection] {
+    const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t number = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    return number;
+  }();
+  if (atom == XCB_ATOM_NONE) return;
 
   // Qt's own hints give every frame with a title bar a sizing border and,
   // without buttons, every function; these say what the style allows.
@@ -50,7 +56,5 @@ void layer::tellWindowManager(QWidget* frame, const FrameDecorations& d) {
   if (d.sizingBorder) decorations |= decorationResize, functions |= functionResize;
   const std::uint32_t hints[5] = {hintFunctions | hintDecorations, functions, decorations, 0, 0};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame->winId()),
-                      atom->atom, atom->atom, 32, 5, hints);
-  std::free(atom);
-  xcb_flush(connection);
+                      atom, atom, 32, 5, hints);
 }

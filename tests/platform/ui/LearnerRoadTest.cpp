@@ -159,15 +159,29 @@ TEST_F(LearnerRoadTest, SortedInsertsOfManyNamesKeepTheOrder) {
   };
   std::vector<std::string> expected = names;
   std::sort(expected.begin(), expected.end(), rule);
-  for (unsigned long order : {IComboBox::ascending, IComboBox::descending}) {
-    auto* box = new IComboBox(9504, f, f, IRectangle(12, 35, 261, 166));
-    box->setAutoDeleteObject();
-    for (const std::string& name : names) box->add(order, name.c_str());
-    std::vector<std::string> listed;
-    for (unsigned long i = 0; i < box->count(); ++i) listed.push_back(box->itemText(i).str());
-    if (order == IComboBox::descending) std::reverse(listed.begin(), listed.end());
-    EXPECT_EQ(listed, expected);
-    delete box;
+  // One by one, or all at once after a few added one by one: the same list,
+  // in the box and in its list control.
+  for (bool atOnce : {false, true}) {
+    for (unsigned long order : {IComboBox::ascending, IComboBox::descending}) {
+      SCOPED_TRACE(std::string(atOnce ? "at once " : "one by one ") + (order == IComboBox::ascending ? "up" : "down"));
+      auto* box = new IComboBox(9504, f, f, IRectangle(12, 35, 261, 166));
+      box->setAutoDeleteObject();
+      if (atOnce) {
+        for (std::size_t i = 0; i < 5; ++i) box->add(order, names[i].c_str());
+        std::vector<IString> rest;
+        for (std::size_t i = 5; i < names.size(); ++i) rest.emplace_back(names[i].c_str());
+        box->addSorted(order, rest);
+      } else {
+        for (const std::string& name : names) box->add(order, name.c_str());
+      }
+      std::vector<std::string> listed, shown;
+      for (unsigned long i = 0; i < box->count(); ++i) listed.push_back(box->itemText(i).str());
+      for (int i = 0; i < box->list()->count(); ++i) shown.push_back(box->list()->item(i)->text().toStdString());
+      EXPECT_EQ(shown, listed);
+      if (order == IComboBox::descending) std::reverse(listed.begin(), listed.end());
+      EXPECT_EQ(listed, expected);
+      delete box;
+    }
   }
 }
 
