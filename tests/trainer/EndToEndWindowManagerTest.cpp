@@ -203,7 +203,7 @@ TEST_P(UnderWindowManager, IntroCarriesOnlyTheHintsItAsksForAndKeepsItsPlace) {
 
 // The main window covers the screen with its whole frame, title bar
 // included, at every start (a race in the placement once put the title bar
-// above the screen in about forty starts; tools/stress-placement.sh runs
+// above the screen in about forty starts; scripts/stress-placement.sh runs
 // many more).
 TEST_P(UnderWindowManager, MainWindowFrameCoversTheScreenFromItsUpperLeftCorner) {
   const int starts = qEnvironmentVariableIntValue("LEXOMIRE_PLACEMENT_STARTS") > 0
@@ -286,5 +286,32 @@ INSTANTIATE_TEST_SUITE_P(, UnderWindowManager, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? std::string("Openbox") : std::string("NoWindowManager");
                          });
+
+}  // namespace
+
+namespace {
+
+// A notice without an owner window bears the program's name, not the file
+// name LEXOM00: a scores file that cannot be read stops the start with one.
+TEST(EndToEndNotice, NoticeWithoutOwnerBearsTheProgramsName) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString data = scratch.filePath("data");
+  ASSERT_TRUE(QDir().mkpath(data + "/LEXOMSCO.INI"));  // a folder where the file should be
+  const QString program = installProgram(scratch, QProcessEnvironment::systemEnvironment());
+  XServer server;
+  ASSERT_TRUE(server.isRunning());
+  const QProcessEnvironment env = displayEnvironment(server);
+  QProcess trainer;
+  trainer.setProcessEnvironment(env);
+  trainer.setWorkingDirectory(data);
+  trainer.start(program, {"/UAlice"});
+  ASSERT_TRUE(trainer.waitForStarted(10000));
+  const QString notice = waitForWindow("^Lexomire$", env);
+  ASSERT_FALSE(notice.isEmpty()) << "no notice titled Lexomire";
+  typeInto(notice, {"Return"}, env);
+  ASSERT_TRUE(trainer.waitForFinished(20000));
+  EXPECT_EQ(trainer.exitCode(), 1);
+}
 
 }  // namespace
