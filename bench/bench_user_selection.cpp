@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchApplication.h"
 #include "IPlatformTest.h"
 #include "IProfile.h"
 #include "IntroWindow.h"
 #include "MainWindow.h"
 #include "ResourceIds.h"
-#include "ResourceTables.h"
 #include "UserSelectionWindow.h"
 
 namespace {
@@ -38,15 +38,7 @@ void enterFolderWithUsers(long users) {
 }
 
 void BM_UserSelectionWindowOpens(benchmark::State& state) {
-  static const bool ready = [] {
-    static int argc = 1;
-    static char name[] = "lexomire_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) IPlatformTest::initialize(argc, argv);
-    resources::registerResources();
-    return true;
-  }();
-  static_cast<void>(ready);
+  prepareBenchApplication();
   const fs::path previous = fs::current_path();
   enterFolderWithUsers(state.range(0));
   auto* mainWindow = new MainWindow(IResourceId(WindowId::mainFrame), IString("/UBench"));

@@ -275,6 +275,9 @@ IFrameWindow& IFrameWindow::addExtension(IWindow* extension, Location location,
   removeExtension(extension);
   adopt(frame_, extension);
   extension->widget()->setFixedHeight(static_cast<int>(std::min(height, 10000ul)));
+  // An extension spans the frame's width and never widens the frame: a
+  // status line with a long text is cut instead.
+  extension->widget()->setSizePolicy(QSizePolicy::Ignored, extension->widget()->sizePolicy().verticalPolicy());
   QFrame* line = nullptr;
   if (separator != none) {
     line = new QFrame(frame_);

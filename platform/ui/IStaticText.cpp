@@ -14,16 +14,9 @@ IStaticText::Style& defaultTextStyle() {
 }
 QLabel* label(const IStaticText* text) { return static_cast<QLabel*>(text->widget()); }
 
-// A text on one line never makes its window wider: it asks for no width of
-// its own, and when it does not fit it is shown cut with an ellipsis (the
-// text itself stays whole).
+// A text on one line that does not fit its window is shown cut with an
+// ellipsis (the text itself stays whole).
 class TextLabel : public QLabel {
-public:
-  QSize minimumSizeHint() const override {
-    const QSize hint = QLabel::minimumSizeHint();
-    return wordWrap() ? hint : QSize(0, hint.height());
-  }
-
 protected:
   void paintEvent(QPaintEvent* event) override {
     const QRect area = contentsRect().adjusted(indent(), 0, -indent(), 0);
