@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox imagemagick
   fonts-dejavu-core fonts-liberation2
+  wordnet-base  # the content test checks every word against WordNet's lemmas
 )
 
 missing=()
