@@ -1,6 +1,8 @@
-// The drill's per-word cycle: bind the look-up by index (load LEXOMAT1, take
-// ordinal 5), look one word up, release the binding; against the same look-up
-// with the module kept loaded, which shows what loading and releasing cost.
+// The drill's per-word cycle: bind the look-up by index (load the range's
+// word module, take its ordinal), look one word up, release the binding;
+// for a range of LEXOMAT1 (ordinal 5) and one of LEXOMAT2 (ordinal 6), whose
+// table is seventeen times as large. Against them the same look-up with the
+// module kept loaded, which shows what loading and releasing cost.
 
 #include <cstdint>
 
@@ -10,34 +12,39 @@
 
 namespace {
 
+// Argument: the range index (0 for LEXOMAT1, 27 for LEXOMAT2).
 void BM_DrillWordCycle(benchmark::State& state) {
+  const auto range = static_cast<std::uint32_t>(state.range(0));
   char word[31];
   char definition[71];
   std::uint32_t index = 0;
   for (auto _ : state) {
     char name[libraryNameSize];
-    libraryNameForRange(0, name);
-    LibraryProcedure<LookupWordProcedure> binding(procedureOrdinal(0, lookupWordOffset), name);
-    binding.address()(0, index, word, definition);
+    libraryNameForRange(range, name);
+    LibraryProcedure<LookupWordProcedure> binding(procedureOrdinal(range, lookupWordOffset), name);
+    binding.address()(range, index, word, definition);
     benchmark::DoNotOptimize(word);
     benchmark::DoNotOptimize(definition);
     index = (index + 1) % 75;
   }
 }
-BENCHMARK(BM_DrillWordCycle);
+BENCHMARK(BM_DrillWordCycle)->ArgName("range")->Arg(0)->Arg(27);
 
 void BM_LookupWithModuleLoaded(benchmark::State& state) {
-  LibraryProcedure<LookupWordProcedure> binding(5, "LEXOMAT1");
+  const auto range = static_cast<std::uint32_t>(state.range(0));
+  char name[libraryNameSize];
+  libraryNameForRange(range, name);
+  LibraryProcedure<LookupWordProcedure> binding(procedureOrdinal(range, lookupWordOffset), name);
   char word[31];
   char definition[71];
   std::uint32_t index = 0;
   for (auto _ : state) {
-    binding.address()(0, index, word, definition);
+    binding.address()(range, index, word, definition);
     benchmark::DoNotOptimize(word);
     benchmark::DoNotOptimize(definition);
     index = (index + 1) % 75;
   }
 }
-BENCHMARK(BM_LookupWithModuleLoaded);
+BENCHMARK(BM_LookupWithModuleLoaded)->ArgName("range")->Arg(0)->Arg(27);
 
 }  // namespace

@@ -11,4 +11,8 @@ public:
   // The folder, absolute and normalised; empty when the program's own
   // location cannot be determined.
   static std::string path();
+  // Makes `folder` the data directory until it is called again with an empty
+  // folder: for tests that need a copy of it without a module or a help
+  // library. The program never calls it.
+  static void setPathForTesting(const std::string& folder);
 };

@@ -24,7 +24,8 @@ TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
   run(LEXOMIRE_CMAKE_COMMAND, {"--install", LEXOMIRE_BUILD_DIR, "--prefix", prefix}, env, 120000);
   const QString program = prefix + "/bin/LEXOM00";
   ASSERT_TRUE(fs::exists(program.toStdString()));
-  for (const char* file : {"LEXOMAT1.so", "LEXTEST.HLP", "LEXOM01.HLP", "LEXOM03.HLP"}) {
+  for (const char* file : {"LEXOMAT1.so", "LEXOMAT2.so", "LEXTEST.HLP", "LEXOM01.HLP", "LEXOM03.HLP",
+                           "LEXOM04.HLP", "LEXOM09.HLP", "LEXOM10.HLP", "LEXOM53.HLP"}) {
     EXPECT_TRUE(fs::exists((prefix + "/lib/lexomire/" + file).toStdString())) << file;
   }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryProcedure.h"
+#include "ModuleDirectoryCopy.h"
 #include "ModuleFiles.h"
 
 TEST(LibraryProcedure, RangeChoosesLibraryNameAndOrdinals) {
@@ -85,8 +86,8 @@ TEST(LibraryProcedure, FailedBindingLeavesNothingBehind) {
   EXPECT_FALSE(moduleIsLoaded("LEXOMAT1")) << "the failed binding released its load";
 }
 
-TEST(LibraryProcedure, BlockTwoFailsCleanlyWhileLexomat2IsAbsent) {
-  if (moduleFileExists("LEXOMAT2")) GTEST_SKIP() << "a LEXOMAT2 module is installed";
+TEST(LibraryProcedure, BlockTwoFailsCleanlyWithoutLexomat2) {
+  const ModuleDirectoryCopy modules({"LEXOMAT2.so"});
   char name[libraryNameSize];
   libraryNameForRange(52, name);
   const unsigned long offsets[] = {answerKeyOffset, testItemOffset, lookupWordOffset,

@@ -10,6 +10,8 @@
 #include "HelpViewer.h"
 #include "IMenuBar.h"
 #include "IMessageBox.h"
+#include "LibraryProcedure.h"
+#include "ModuleDirectoryCopy.h"
 #include "ResourceTables.h"
 #include "TrainerFixture.h"
 #include "ResourceIds.h"
@@ -201,17 +203,23 @@ TEST_F(RangeMenu, WhileTheUserSelectionIsOpenEveryItemIsDisabled) {
 
 using WordList = TrainerTest;
 
-TEST_F(WordList, LibraryListTitleAndPanelForRanges0_8_9_52) {
+// The first and the last word of a range, from its label ("abase - adage").
+std::pair<std::string, std::string> labelWords(unsigned long index) {
+  const std::string label = resources::rangeLabels[index];
+  return {label.substr(0, label.find(" - ")), label.substr(label.find(" - ") + 3)};
+}
+
+TEST_F(WordList, LibraryListTitleAndPanelForRanges0_2_3_9_52) {
   const struct {
     unsigned long index;
     const char* libraries;
     const char* title;
-    const char* missingLibrary;  // null when the library is there
   } cases[] = {
-      {0, "LEXOM01.HLP LEXTEST.HLP", "abase - adage", nullptr},
-      {8, "LEXOM09.HLP LEXTEST.HLP", "capricious - champaign", "LEXOM09.HLP"},
-      {9, "LEXOM10.HLP LEXTEST.HLP", "champion - cognition", "LEXOM10.HLP"},
-      {52, "LEXOM53.HLP LEXTEST.HLP", "vindicate - zephyr", "LEXOM53.HLP"},
+      {0, "LEXOM01.HLP LEXTEST.HLP", "abase - adage"},
+      {2, "LEXOM03.HLP LEXTEST.HLP", "ally - antecede"},
+      {3, "LEXOM04.HLP LEXTEST.HLP", "antecedent - arraignment"},
+      {9, "LEXOM10.HLP LEXTEST.HLP", "champion - cognition"},
+      {52, "LEXOM53.HLP LEXTEST.HLP", "vindicate - zephyr"},
   };
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
@@ -229,17 +237,76 @@ TEST_F(WordList, LibraryListTitleAndPanelForRanges0_8_9_52) {
     EXPECT_TRUE(main.helpWindow->isVisible());
     HelpViewer* viewer = main.helpWindow->viewer();
     ASSERT_NE(viewer, nullptr);
-    if (!c.missingLibrary) {
-      EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
-      EXPECT_TRUE(viewer->message().isEmpty());
-      const std::string page = viewer->pageText().toStdString();
-      EXPECT_NE(page.find("abase"), std::string::npos) << page;
-      EXPECT_NE(page.find("to lower in position or reputation; to humble."), std::string::npos);
-      EXPECT_NE(page.find("adage"), std::string::npos);
-    } else {
+    EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
+    EXPECT_TRUE(viewer->message().isEmpty()) << viewer->message().toStdString();
+    const std::string page = viewer->pageText().toStdString();
+    const auto [first, last] = labelWords(c.index);
+    EXPECT_NE(page.find(first), std::string::npos) << page;
+    EXPECT_NE(page.find(last), std::string::npos) << page;
+  }
+}
+
+// The word list shows the 75 words of the range in order, each with the
+// definition the drill gives it (looked up through the program's binding).
+TEST_F(WordList, WordListsOfRanges0_3And52ShowAll75WordsWithTheirDefinitions) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  for (unsigned long index : {0ul, 3ul, 52ul}) {
+    SCOPED_TRACE(index);
+    char name[libraryNameSize];
+    libraryNameForRange(static_cast<std::uint32_t>(index), name);
+    LibraryProcedure<LookupWordProcedure> lookup(
+        procedureOrdinal(static_cast<std::uint32_t>(index), lookupWordOffset), name);
+    program.putCursorOn(index);
+    ASSERT_TRUE(program.choose(MenuId::wordList));
+    ASSERT_EQ(program.main().helpWindow->shownPanel(), 100u);
+    const std::string page = program.main().helpWindow->viewer()->pageText().toStdString();
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < 75; ++i) {
+      char word[31] = {};
+      char definition[71] = {};
+      lookup.address()(static_cast<std::uint32_t>(index), i, word, definition);
+      if (i == 0) {
+        EXPECT_EQ(word, labelWords(index).first);
+      }
+      if (i == 74) {
+        EXPECT_EQ(word, labelWords(index).second);
+      }
+      at = page.find(std::string(word), at);
+      ASSERT_NE(at, std::string::npos) << "word " << i << " " << word << " missing or out of order";
+      at = page.find(definition, at);
+      ASSERT_NE(at, std::string::npos) << word << ": " << definition << " missing";
+    }
+  }
+}
+
+// A word list missing from the module directory is named in the viewer, and
+// the others still show.
+TEST_F(WordList, AMissingWordListIsNamedAndTheOthersStillShow) {
+  const ModuleDirectoryCopy modules({"LEXOM02.HLP", "LEXOM04.HLP", "LEXOM53.HLP"});
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  const struct {
+    unsigned long index;
+    const char* missingLibrary;  // null when the library is there
+  } cases[] = {{1, "LEXOM02.HLP"}, {3, "LEXOM04.HLP"}, {52, "LEXOM53.HLP"}, {0, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    program.putCursorOn(c.index);
+    ASSERT_TRUE(program.choose(MenuId::wordList));
+    MainWindow& main = program.main();
+    EXPECT_EQ(main.wordListShown, 1);
+    EXPECT_TRUE(main.helpWindow->isVisible());
+    HelpViewer* viewer = main.helpWindow->viewer();
+    ASSERT_NE(viewer, nullptr);
+    if (c.missingLibrary) {
       EXPECT_EQ(main.helpWindow->shownPanel(), 0u);
       EXPECT_NE(viewer->message().toStdString().find(c.missingLibrary), std::string::npos)
           << viewer->message().toStdString();
+    } else {
+      EXPECT_EQ(main.helpWindow->shownPanel(), 100u);
+      EXPECT_NE(viewer->pageText().toStdString().find("to lower in position or reputation; to humble."),
+                std::string::npos);
     }
   }
 }

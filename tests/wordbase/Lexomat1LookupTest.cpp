@@ -3,8 +3,8 @@
 // must leave alone. Every case runs twice: calling the procedures directly,
 // and as the trainer reaches them, the module loaded by name and each
 // procedure taken by its ordinal.
-#include "lexomat1.h"
-#include "lexomat1_tables.h"
+#include "wordbase.h"
+#include "wordbase_tables.h"
 #include "lexomire_module.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 
 #include "LibraryProcedure.h"
 
-// The module's table of ordinals, defined in lexomat1.c.
+// The module's table of ordinals, defined in lexomat.c.
 extern "C" const LexomireModuleInfo lexomire_module_info;
 
 namespace {
@@ -96,7 +96,7 @@ TEST_P(Lexomat1Lookup, AnswersOfTheModuleYieldTheirKeys)
     key.fill(99);
     call().answerKey(range, key.data());
     for (unsigned i = 0; i < 15; ++i)
-      EXPECT_EQ(key[i], answerKeyTable[range * 15 + i]) << range << "/" << i;
+      EXPECT_EQ(key[i], lexomat1Tables.answerKeys[range * 15 + i]) << range << "/" << i;
     EXPECT_EQ(key[15], 99u) << "wrote past the 15 elements";
   }
   uint32_t key[15];
@@ -162,7 +162,7 @@ TEST_P(Lexomat1Lookup, WordYieldsWordAndDefinitionAtTheIndex)
     definition.fill(filler);
     call().lookupWord(c.range, c.index, word.data(), definition.data());
     EXPECT_STREQ(word.data(), c.word);
-    EXPECT_STREQ(definition.data(), definitionTable[c.range * 75 + c.index]);
+    EXPECT_STREQ(definition.data(), lexomat1Tables.definitions[c.range * 75 + c.index]);
     EXPECT_EQ(word[31], filler);
     EXPECT_EQ(definition[71], filler);
   }

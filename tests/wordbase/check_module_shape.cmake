@@ -1,7 +1,7 @@
-# Checks the built LEXOMAT1 shared object: the only library it may need is
-# the C library, and its dynamic symbol table defines exactly the module
-# table and the four procedures.
-foreach(var MODULE READELF NM)
+# Checks a built word module (LEXOMAT1 or LEXOMAT2, BLOCK 1 or 2): the only
+# library it may need is the C library, and its dynamic symbol table defines
+# exactly the module table and the four procedures of its block.
+foreach(var MODULE BLOCK READELF NM)
   if(NOT ${var})
     message(FATAL_ERROR "check_module_shape: ${var} is not set")
   endif()
@@ -35,7 +35,8 @@ foreach(line IN LISTS symbol_lines)
   list(APPEND symbols "${name}")
 endforeach()
 list(SORT symbols)
-set(expected get_test1 lexomire_module_info lookup_word1 lookup_word1w set_answers1)
+set(expected get_test${BLOCK} lexomire_module_info lookup_word${BLOCK} lookup_word${BLOCK}w
+  set_answers${BLOCK})
 if(NOT symbols STREQUAL expected)
   message(FATAL_ERROR "${MODULE} exports [${symbols}]; expected [${expected}]")
 endif()

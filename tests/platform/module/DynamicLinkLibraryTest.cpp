@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "IDynamicLinkLibrary.h"
+#include "ModuleDirectoryCopy.h"
 #include "ModuleFiles.h"
 #include "TemporaryFolder.h"
 
@@ -91,10 +92,14 @@ TEST(DynamicLinkLibrary, NullEntryInTheTableCountsAsAbsent) {
 }
 
 TEST(DynamicLinkLibrary, MissingModuleIsReportedByName) {
-  if (moduleFileExists("LEXOMAT2")) GTEST_SKIP() << "a LEXOMAT2 module is installed";
-  EXPECT_EQ(loadError("LEXOMAT2"), "Module \"LEXOMAT2\" could not be loaded: " +
-                                       IDynamicLinkLibrary::modulePath("LEXOMAT2") +
-                                       " not found");
+  const ModuleDirectoryCopy modules({"LEXOMAT2.so"});
+  EXPECT_EQ(loadError("LEXOMAT2"), "Module \"LEXOMAT2\" could not be loaded: " + modules.path() +
+                                       "/LEXOMAT2.so not found");
+  // The other module of the copy loads, from the copy.
+  IDynamicLinkLibrary library("LEXOMAT1");
+  EXPECT_EQ(lookUpFirstWord(library), "abase");
+  EXPECT_TRUE(moduleIsLoaded("LEXOMAT1"));
+  EXPECT_EQ(IDynamicLinkLibrary::modulePath("LEXOMAT1"), modules.path() + "/LEXOMAT1.so");
 }
 
 TEST(DynamicLinkLibrary, BrokenModulesAreRefusedAndReleased) {
