@@ -9,19 +9,19 @@
 
 #define LEXOMAT1_RANGES 3u
 
-static const char* const words[] = {
+static const char words[][WORDBASE_WORD_BUFFER_SIZE] = {
 #define WORD(word, definition) word,
 #include "lexomat1_words.def"
 #undef WORD
 };
 
-static const char* const definitions[] = {
+static const char definitions[][WORDBASE_DEFINITION_BUFFER_SIZE] = {
 #define WORD(word, definition) definition,
 #include "lexomat1_words.def"
 #undef WORD
 };
 
-static const char* const testTexts[] = {
+static const char testTexts[][WORDBASE_ITEM_SLOT_SIZE] = {
 #define ITEM(line, a, b, c, d, e, key) line, a, b, c, d, e,
 #include "lexomat1_tests.def"
 #undef ITEM
