@@ -68,9 +68,9 @@ WORDBASE_EXPORT void SET_ANSWERS(uint32_t rangeIndex, uint32_t* answerKey)
   uint32_t local;
   uint32_t i;
   const int held = holdsRange(rangeIndex, &local);
-  for (i = 0; i < WORDBASE_QUESTIONS_PER_RANGE; ++i)
+  for (i = 0; i < LEXOMIRE_ANSWER_KEY_LENGTH; ++i)
     answerKey[i] = held ? MODULE_TABLES.answerKeys[local * WORDBASE_QUESTIONS_PER_RANGE + i]
-                        : WORDBASE_NO_ANSWER;
+                        : LEXOMIRE_NO_ANSWER;
 }
 
 WORDBASE_EXPORT void GET_TEST(uint32_t rangeIndex, uint32_t question, char* item)
@@ -79,7 +79,7 @@ WORDBASE_EXPORT void GET_TEST(uint32_t rangeIndex, uint32_t question, char* item
   uint32_t k;
   const int held = holdsRange(rangeIndex, &local);
   for (k = 0; k < WORDBASE_TEXTS_PER_ITEM; ++k) {
-    char* slot = item + k * WORDBASE_ITEM_SLOT_SIZE;
+    char* slot = item + k * LEXOMIRE_ITEM_SLOT_SIZE;
     if (held)
       copyText(slot, MODULE_TABLES.testTexts[local * WORDBASE_TEXTS_PER_RANGE +
                                              question * WORDBASE_TEXTS_PER_ITEM + k]);

@@ -9,19 +9,19 @@
 
 #define LEXOMAT1_RANGES 3u
 
-static const char words[][WORDBASE_WORD_BUFFER_SIZE] = {
+static const char words[][LEXOMIRE_WORD_BUFFER_SIZE] = {
 #define WORD(word, definition) word,
 #include "lexomat1_words.def"
 #undef WORD
 };
 
-static const char definitions[][WORDBASE_DEFINITION_BUFFER_SIZE] = {
+static const char definitions[][LEXOMIRE_DEFINITION_BUFFER_SIZE] = {
 #define WORD(word, definition) definition,
 #include "lexomat1_words.def"
 #undef WORD
 };
 
-static const char testTexts[][WORDBASE_ITEM_SLOT_SIZE] = {
+static const char testTexts[][LEXOMIRE_ITEM_SLOT_SIZE] = {
 #define ITEM(line, a, b, c, d, e, key) line, a, b, c, d, e,
 #include "lexomat1_tests.def"
 #undef ITEM

@@ -13,7 +13,7 @@
 #define LEXOMAT2_FIRST_RANGE 3u
 #define LEXOMAT2_RANGES 50u
 
-static const char words[][WORDBASE_WORD_BUFFER_SIZE] = {
+static const char words[][LEXOMIRE_WORD_BUFFER_SIZE] = {
 #define WORD(word, definition) word,
 #define ITEM(line, a, b, c, d, e, key)
 #include "lexomat2_ranges.inc"
@@ -21,7 +21,7 @@ static const char words[][WORDBASE_WORD_BUFFER_SIZE] = {
 #undef WORD
 };
 
-static const char definitions[][WORDBASE_DEFINITION_BUFFER_SIZE] = {
+static const char definitions[][LEXOMIRE_DEFINITION_BUFFER_SIZE] = {
 #define WORD(word, definition) definition,
 #define ITEM(line, a, b, c, d, e, key)
 #include "lexomat2_ranges.inc"
@@ -29,7 +29,7 @@ static const char definitions[][WORDBASE_DEFINITION_BUFFER_SIZE] = {
 #undef WORD
 };
 
-static const char testTexts[][WORDBASE_ITEM_SLOT_SIZE] = {
+static const char testTexts[][LEXOMIRE_ITEM_SLOT_SIZE] = {
 #define WORD(word, definition)
 #define ITEM(line, a, b, c, d, e, key) line, a, b, c, d, e,
 #include "lexomat2_ranges.inc"

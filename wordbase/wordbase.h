@@ -14,27 +14,21 @@
 
 #include <stdint.h>
 
+#include "lexomire_module.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 #define WORDBASE_EXPORT __attribute__((visibility("default")))
 
-/* Buffer sizes the callers provide. */
-#define WORDBASE_ANSWER_KEY_LENGTH 15u
-#define WORDBASE_ITEM_SLOT_SIZE 50u
-#define WORDBASE_ITEM_BUFFER_SIZE 300u
-#define WORDBASE_WORD_BUFFER_SIZE 31u
-#define WORDBASE_DEFINITION_BUFFER_SIZE 71u
+/* The buffers the callers provide: lexomire_module.h. */
 
 /* The shape of every range. */
 #define WORDBASE_WORDS_PER_RANGE 75u
 #define WORDBASE_QUESTIONS_PER_RANGE 15u
 #define WORDBASE_TEXTS_PER_ITEM 6u   /* question line and five choices */
 #define WORDBASE_TEXTS_PER_RANGE 90u /* 15 items of six texts */
-
-/* The answer value for "no valid answer" (a range outside the module). */
-#define WORDBASE_NO_ANSWER 5u
 
 /* Writes the 15 answer key values (0 to 4 for (A) to (E)) of the range. */
 void set_answers1(uint32_t rangeIndex, uint32_t* answerKey);

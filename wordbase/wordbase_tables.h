@@ -22,14 +22,14 @@ typedef struct WordbaseTables {
   uint32_t rangeCount; /* the module holds firstRange to firstRange + rangeCount - 1 */
   /* The words in alphabetical order, 75 a range: the module's range r
      (counted from its first) holds positions r*75 to r*75+74. */
-  const char (*words)[WORDBASE_WORD_BUFFER_SIZE];
+  const char (*words)[LEXOMIRE_WORD_BUFFER_SIZE];
   /* The definition of the word at the same position. */
-  const char (*definitions)[WORDBASE_DEFINITION_BUFFER_SIZE];
+  const char (*definitions)[LEXOMIRE_DEFINITION_BUFFER_SIZE];
   /* Index of the right choice (0 to 4) at r*15 + question. */
   const uint32_t* answerKeys;
   /* Test texts at r*90 + question*6 + k: k 0 the question line, k 1 to 5
      the choices (A) to (E). */
-  const char (*testTexts)[WORDBASE_ITEM_SLOT_SIZE];
+  const char (*testTexts)[LEXOMIRE_ITEM_SLOT_SIZE];
 } WordbaseTables;
 
 extern const WordbaseTables lexomat1Tables; /* ranges 0 to 2 */
