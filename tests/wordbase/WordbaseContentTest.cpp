@@ -151,6 +151,25 @@ const std::map<std::string, std::set<std::string>>& wordNet() {
             "wordnet-base";
 }
 
+// Pairs of choices that share a WordNet sense but that no learner would take
+// for one another in the items where they stand together.
+// (Sound-alike distractors, mostly, whose shared sense is a rare one.)
+const std::set<std::pair<std::string, std::string>> distinctEnough = {
+    {"internal", "intimate"},
+    {"graze", "rake"},
+    {"thrust", "throw"},
+    {"redolent", "resonant"},
+};
+
+// Items known to hold two choices of one sense, to be rewritten; listed so
+// that no new one comes in: range index and question line.
+const std::set<std::pair<unsigned, std::string>> knownTwins = {
+    {17, "9. ductile"},
+    {37, "9. pertinent"},
+    {41, "5. querulous"},
+    {45, "6. seemly"},
+};
+
 class WordbaseContent : public testing::TestWithParam<Module> {};
 
 TEST_P(WordbaseContent, WordsAreLowerCaseInStrictOrderWithinTheirLabels) {
@@ -278,6 +297,42 @@ TEST_P(WordbaseContent, KeysAreBalancedAndDoNotShowInTheirForm) {
     }
     EXPECT_EQ(perLetter, (std::array<unsigned, 5>{3, 3, 3, 3, 3})) << "times (A) to (E) is the key";
     EXPECT_LE(telltale.size(), 3u) << "the key stands out in " << testing::PrintToString(telltale);
+  }
+}
+
+// No two choices of an item mean the same: two distractors that do are
+// twins that tell the learner neither can be the key, and a distractor that
+// means what the key means is a second right answer. Meaning the same is
+// sharing a sense in WordNet.
+TEST_P(WordbaseContent, NoTwoChoicesOfAnItemShareASense) {
+  const Module& m = GetParam();
+  ASSERT_TRUE(wordNetIsInstalled());
+  for (unsigned range : rangesOf(m)) {
+    for (unsigned q = 0; q < questions; ++q) {
+      if (knownTwins.count({range, testText(m, range, q, 0)})) continue;
+      std::array<std::string, 5> answers;
+      for (unsigned k = 0; k < 5; ++k) {
+        answers[k] = testText(m, range, q, k + 1).substr(4);
+        std::replace(answers[k].begin(), answers[k].end(), ' ', '_');
+      }
+      for (unsigned a = 0; a < 5; ++a) {
+        const auto senses = wordNet().find(answers[a]);
+        if (senses == wordNet().end()) continue;
+        for (unsigned b = a + 1; b < 5; ++b) {
+          const auto other = wordNet().find(answers[b]);
+          if (other == wordNet().end()) continue;
+          if (distinctEnough.count({answers[a], answers[b]}) ||
+              distinctEnough.count({answers[b], answers[a]})) {
+            continue;
+          }
+          std::vector<std::string> shared;
+          std::set_intersection(senses->second.begin(), senses->second.end(), other->second.begin(),
+                                other->second.end(), std::back_inserter(shared));
+          EXPECT_TRUE(shared.empty()) << "range " << range << ": " << testText(m, range, q, 0)
+                                      << ": " << answers[a] << " and " << answers[b];
+        }
+      }
+    }
   }
 }
 
