@@ -25,6 +25,7 @@
 #include "ISplitCanvas.h"
 #include "LibraryProcedure.h"
 #include "MistakesWindow.h"
+#include "ModuleDirectoryCopy.h"
 #include "ResourceIds.h"
 #include "TrainerFixture.h"
 
@@ -324,16 +325,18 @@ TEST_F(MistakesWindowTest, AWordOfRangeThreeOrLaterIsLookedUpInTheSecondModule) 
   writeInteger(missed, "Alice", word.c_str(), 2);
   start();
   ASSERT_NE(open(), nullptr);
-  if (std::filesystem::exists(IDynamicLinkLibrary::modulePath("LEXOMAT2"))) {
-    LibraryProcedure<LookupDefinitionProcedure> lookUp(8, "LEXOMAT2");
-    char definition[71] = {};
-    lookUp.address()(3, word.c_str(), definition, 75);
-    EXPECT_EQ(details(word), word + " was missed 2 times.\n\ndefinition:\n" + definition);
-  } else {
-    const std::string shown = details(word);
-    EXPECT_NE(shown.find("LEXOMAT2"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("The details of this word cannot be shown."), std::string::npos) << shown;
-  }
+  LibraryProcedure<LookupDefinitionProcedure> lookUp(8, "LEXOMAT2");
+  char definition[71] = {};
+  lookUp.address()(3, word.c_str(), definition, 75);
+  ASSERT_STRNE(definition, "{invalid definition reference}");
+  EXPECT_EQ(details(word), word + " was missed 2 times.\n\ndefinition:\n" + definition);
+
+  // Without LEXOMAT2 the details name the module, and the window goes on.
+  const ModuleDirectoryCopy modules({"LEXOMAT2.so"});
+  const std::string shown = details(word);
+  EXPECT_NE(shown.find("LEXOMAT2"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The details of this word cannot be shown."), std::string::npos) << shown;
+  EXPECT_NE(window(), nullptr);
 }
 
 // Run in a copy of this program beside a module folder that holds the help
