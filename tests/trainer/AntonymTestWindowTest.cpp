@@ -28,7 +28,9 @@
 #include "ISetCanvas.h"
 #include "ISplitCanvas.h"
 #include "IStaticText.h"
+#include "IMessageBox.h"
 #include "LibraryProcedure.h"
+#include "ModuleDirectoryCopy.h"
 #include "ResultsWindow.h"
 #include "TrainerFixture.h"
 
@@ -575,13 +577,6 @@ TEST_F(Grading, ARecordedTestWritesItsRangesLevelKeyAndLastRange) {
   const std::pair<unsigned long, const char*> cases[] = {{1, "4897"}, {3, "4899"}};
   for (const auto& [rangeIndex, levelKey] : cases) {
     SCOPED_TRACE("range index " + std::to_string(rangeIndex));
-    char name[libraryNameSize];
-    libraryNameForRange(static_cast<std::uint32_t>(rangeIndex), name);
-    if (!std::filesystem::exists(IDynamicLinkLibrary::modulePath(name))) {
-      std::cout << "[  NOTE    ] range " << rangeIndex << " left out: " << name
-                << " is not built\n";
-      continue;
-    }
     WorkingFolder fresh;
     start(rangeIndex);
     AntonymTestWindow* test = openTest();
@@ -597,6 +592,32 @@ TEST_F(Grading, ARecordedTestWritesItsRangesLevelKeyAndLastRange) {
     EXPECT_EQ(program().icons(), icons);
     program_.reset();
   }
+}
+
+// Without LEXOMAT2 (a copy of the data directory that lacks it), testing a
+// range of it names the module, opens no window and leaves the main menu
+// usable; LEXOMAT1's ranges are tested as before.
+TEST_F(TestWindow, WithoutLexomat2ItsRangesNameTheModuleAndOpenNoWindow) {
+  const ModuleDirectoryCopy modules({"LEXOMAT2.so"});
+  for (unsigned long rangeIndex : {3ul, 52ul}) {
+    SCOPED_TRACE(rangeIndex);
+    WorkingFolder fresh;
+    start(rangeIndex);
+    IPlatformTest::clearMessageBoxes();
+    IPlatformTest::answerNextMessageBox(IMessageBox::ok);
+    EXPECT_TRUE(program().choose(testItem));
+    EXPECT_EQ(findTopLevel<AntonymTestWindow>(WindowId::testFrame), nullptr);
+    ASSERT_EQ(IPlatformTest::messageBoxes().size(), 1u);
+    EXPECT_NE(lastMessageBox()->text.find("LEXOMAT2"), std::string::npos) << lastMessageBox()->text;
+    EXPECT_NE(lastMessageBox()->text.find("This range cannot be tested."), std::string::npos);
+    for (unsigned long item : secondaryItems)
+      EXPECT_TRUE(program().main().menuBar->isItemEnabled(item)) << item;
+    EXPECT_EQ(integerOf(levels, "Alice", std::to_string(4896 + rangeIndex).c_str()), std::nullopt);
+    program_.reset();
+  }
+  start(0);
+  AntonymTestWindow* test = openTest();
+  EXPECT_NE(test, nullptr);
 }
 
 // ---- See Answer and Clear Answer on the page on top ------------------------
