@@ -29,6 +29,8 @@
 #include "ISplitCanvas.h"
 #include "IStaticText.h"
 #include "LibraryProcedure.h"
+#include "ModuleDirectoryCopy.h"
+#include "ResourceTables.h"
 #include "ResourceIds.h"
 #include "Runtime.h"
 #include "TrainerFixture.h"
@@ -743,6 +745,36 @@ TEST_F(Drill, RendersBothModesWithTheAnswerShown) {
     const QImage image(QString::fromStdString(path));
     EXPECT_NEAR(image.width(), drill()->rect().width(), 8) << path;
     press(quitButton);
+  }
+}
+
+// The ranges of LEXOMAT2 are drilled from it, the asked and the right
+// answer those of the range's own word; without LEXOMAT2 (a copy of the data
+// directory that lacks it) the drill names the module and opens no window.
+TEST_F(Drill, RangesOfLexomat2AreDrilledFromItAndWithoutItTheModuleIsNamed) {
+  start();
+  for (unsigned long range : {3ul, 52ul}) {
+    SCOPED_TRACE(range);
+    const WordEntry first = entryAt(static_cast<std::uint32_t>(range), 51);  // drawn first at 10:05:07
+    DrillWindow* window = open(true, range);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), resources::rangeLabels[range]);
+    EXPECT_EQ(question(), first.definition);
+    press(okButton);
+    EXPECT_EQ(rightAnswer(), first.word);
+    press(quitButton);
+    EXPECT_EQ(drill(), nullptr);
+  }
+  const ModuleDirectoryCopy modules({"LEXOMAT2.so"});
+  for (unsigned long range : {3ul, 52ul}) {
+    SCOPED_TRACE(range);
+    IPlatformTest::clearMessageBoxes();
+    IPlatformTest::answerNextMessageBox(IMessageBox::ok);
+    EXPECT_EQ(open(true, range), nullptr);
+    ASSERT_EQ(IPlatformTest::messageBoxes().size(), 1u);
+    EXPECT_NE(lastMessageBox()->text.find("LEXOMAT2"), std::string::npos) << lastMessageBox()->text;
+    EXPECT_NE(lastMessageBox()->text.find("This range cannot be drilled."), std::string::npos);
+    expectMainMenuEnabled(true);
   }
 }
 
