@@ -167,7 +167,6 @@ const std::set<std::pair<unsigned, std::string>> knownTwins = {
     {17, "9. ductile"},
     {37, "9. pertinent"},
     {41, "5. querulous"},
-    {45, "6. seemly"},
 };
 
 class WordbaseContent : public testing::TestWithParam<Module> {};
