@@ -161,14 +161,6 @@ const std::set<std::pair<std::string, std::string>> distinctEnough = {
     {"redolent", "resonant"},
 };
 
-// Items known to hold two choices of one sense, to be rewritten; listed so
-// that no new one comes in: range index and question line.
-const std::set<std::pair<unsigned, std::string>> knownTwins = {
-    {17, "9. ductile"},
-    {37, "9. pertinent"},
-    {41, "5. querulous"},
-};
-
 class WordbaseContent : public testing::TestWithParam<Module> {};
 
 TEST_P(WordbaseContent, WordsAreLowerCaseInStrictOrderWithinTheirLabels) {
@@ -308,7 +300,6 @@ TEST_P(WordbaseContent, NoTwoChoicesOfAnItemShareASense) {
   ASSERT_TRUE(wordNetIsInstalled());
   for (unsigned range : rangesOf(m)) {
     for (unsigned q = 0; q < questions; ++q) {
-      if (knownTwins.count({range, testText(m, range, q, 0)})) continue;
       std::array<std::string, 5> answers;
       for (unsigned k = 0; k < 5; ++k) {
         answers[k] = testText(m, range, q, k + 1).substr(4);
