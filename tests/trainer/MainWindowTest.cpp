@@ -6,12 +6,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
+
+#include <filesystem>
 
 #include "HelpViewer.h"
 #include "IMenuBar.h"
 #include "IMessageBox.h"
 #include "LibraryProcedure.h"
 #include "ModuleDirectoryCopy.h"
+#include "RealMessageBoxes.h"
 #include "ResourceTables.h"
 #include "TrainerFixture.h"
 #include "ResourceIds.h"
@@ -104,6 +108,58 @@ TEST_F(CloseRoad, MessageLoopEndsWhenTheIntroWindowGoes) {
   EXPECT_FALSE(program.main().isValid());
   EXPECT_FALSE(program.intro().isValid());
   EXPECT_EQ(lastUserOf(), "Alice");
+}
+
+// The Exit question in a real box, answered with the keys: Escape stays,
+// Enter leaves.
+TEST_F(CloseRoad, RealExitQuestionEscapeStaysAndEnterLeaves) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(2);
+  RealMessageBoxes real;
+  real.pressOnNextBox(Qt::Key_Escape);
+  ASSERT_TRUE(program.choose(MenuId::exit));
+  ASSERT_EQ(real.boxes().size(), 1u);
+  EXPECT_EQ(real.boxes()[0].text, "Exit Lexomire?");
+  EXPECT_EQ(real.boxes()[0].title, "Lexomire");
+  ASSERT_TRUE(program.main().isValid() && program.main().isVisible());
+  EXPECT_EQ(lastUserOf(), std::nullopt);
+
+  real.pressOnNextBox(Qt::Key_Return);
+  ASSERT_TRUE(program.choose(MenuId::exit));
+  ASSERT_EQ(real.boxes().size(), 2u);
+  EXPECT_FALSE(program.main().isValid());
+  EXPECT_FALSE(program.intro().isValid());
+  EXPECT_EQ(lastUserOf(), "Alice");
+}
+
+// "LEXOMSCO.INI" cannot be written at Exit: the failure is reported with the
+// file's name, and the learner still leaves: both windows go.
+TEST_F(CloseRoad, AScoresFileThatCannotBeWrittenAtExitIsReportedAndTheProgramStillEnds) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  program.putCursorOn(2);
+  std::filesystem::remove(scores);
+  std::filesystem::create_directory(scores);  // no file can be opened there
+  RealMessageBoxes real;
+  real.pressOnNextBox(Qt::Key_Return);  // Exit Lexomire? Enter
+  real.pressOnNextBox(Qt::Key_Return);  // the report: OK
+  // In the message loop, as the program runs it: the loop must end.
+  ICurrentApplication& application = ICurrentApplication::current();
+  application.postRequest([&] { IPlatformTest::chooseMenuItem(program.main().menuBar, MenuId::exit); });
+  QTimer guard;  // a loop that does not end fails here
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+  guard.start(10000);
+  application.run();
+  EXPECT_FALSE(application.isRunning());
+  ASSERT_EQ(real.boxes().size(), 2u);
+  const RealMessageBoxes::Box& report = real.boxes()[1];
+  EXPECT_NE(report.text.find("\"LEXOMSCO.INI\""), std::string::npos) << report.text;
+  EXPECT_EQ(report.buttons, std::vector<std::string>{"OK"});
+  EXPECT_FALSE(program.main().isValid());
+  EXPECT_FALSE(program.intro().isValid());
+  EXPECT_EQ(ICurrentApplication::current().ownerlessFrameCount(), 0u);
 }
 
 using Options = TrainerTest;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "IMessageBox.h"
 #include "IPushButton.h"
 #include "IStaticText.h"
+#include "RealMessageBoxes.h"
 #include "TrainerFixture.h"
 #include "ResourceIds.h"
 
@@ -106,6 +108,8 @@ TEST_F(UserSelection, OpensWithTheCurrentNameAndTheUsersSortedWithoutLastUser) {
   press(cancelButton, "Carl");
   EXPECT_EQ(program().userSelection(), nullptr);
   expectMainMenuEnabled(true);
+  // The main window is the active window again, with the keyboard in it.
+  EXPECT_EQ(QApplication::activeWindow(), main().widget());
   EXPECT_TRUE(main().hasFocus());
 }
 
@@ -236,6 +240,36 @@ TEST_F(UserSelection, DeleteAsksAndOnEnterRemovesAnotherUsersRecordsAndListEntry
   press(deleteButton, "Ghost", IMessageBox::enter);
   EXPECT_FALSE(IProfile(levels).containsApplication("Ghost"));
   EXPECT_EQ(listed(), std::vector<std::string>{"Alice"});
+}
+
+// The questions in real boxes, answered with the keys: Escape keeps the
+// records, Enter (the default button) carries the command out.
+TEST_F(UserSelection, RealQuestionsEscapeKeepsTheRecordsAndEnterGoesOn) {
+  writeAliceAndBob();
+  startAndOpen("/UAlice");
+  RealMessageBoxes real;
+  for (int key : {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Return}) real.pressOnNextBox(key);
+  press(resetButton, "Bob");
+  press(deleteButton, "Bob");
+  EXPECT_EQ(keysOf(levels, "Bob").size(), 1u);
+  EXPECT_EQ(keysOf(missed, "Bob").size(), 1u);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Alice", "Bob"}));
+
+  press(resetButton, "Bob");
+  EXPECT_TRUE(keysOf(levels, "Bob").empty());
+  EXPECT_EQ(integerOf(scores, "Bob", "LastRange"), 4896);
+  press(deleteButton, "Bob");
+  EXPECT_FALSE(IProfile(scores).containsApplication("Bob"));
+  EXPECT_EQ(listed(), std::vector<std::string>{"Alice"});
+
+  ASSERT_EQ(real.boxes().size(), 4u);
+  EXPECT_EQ(real.boxes()[0].text, "Are you sure you want to reset this user's scores?\nBob");
+  EXPECT_EQ(real.boxes()[1].text, "Are you sure you want to delete this user?\nBob");
+  for (const auto& box : real.boxes()) {
+    EXPECT_EQ(box.title, "User Selection & Maintenance");
+    EXPECT_EQ(box.defaultButton, "Enter");
+  }
+  EXPECT_EQ(main().userName, "Alice");
 }
 
 TEST_F(UserSelection, DeleteOfTheCurrentUserMakesUser1Current) {

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "CommandEventHandlerBase.h"
 #include "ICurrentApplication.h"
 #include "IEntryField.h"
+#include "IException.h"
 #include "IFont.h"
 #include "IFrameHandler.h"
 #include "IFrameWindow.h"
@@ -22,6 +27,7 @@
 #include "IResources.h"
 #include "ISetCanvas.h"
 #include "KeyboardEventHandlerBase.h"
+#include "RealMessageBoxes.h"
 
 namespace {
 
@@ -318,28 +324,98 @@ TEST_F(ApplicationTest, FramesCascadeTitleFromTheStringAndExtensionsKeepTheirOrd
   EXPECT_EQ(below->widget()->height(), 50);
 }
 
-TEST_F(ApplicationTest, MessageBoxAnswersAndTitles) {
+class FailingFrameHandler : public IFrameHandler {
+protected:
+  bool closed(IFrameEvent&) override { throw IException("The file \"A.INI\" cannot be written."); }
+  bool onCommand(ICommandEvent&) override { throw IException("The command failed."); }
+};
+
+// A handler that fails is reported in a message box and the event ends
+// there; a close request still closes the frame, so that a failure never
+// keeps the learner from leaving.
+TEST_F(ApplicationTest, AFailingHandlerIsReportedAndAFailedCloseStillClosesTheFrame) {
+  auto* frame = new TracedFrame("frame", 3001);
+  frame->setAutoDeleteObject();
+  RecordingFrameHandler older("older", false);
+  FailingFrameHandler failing;
+  older.handleEventsFor(frame);
+  failing.handleEventsFor(frame);
+  auto* button = new IPushButton(61, frame, frame);
+  button->setAutoDeleteObject();
+
+  IPlatformTest::answerNextMessageBox(IMessageBox::ok);
+  IPlatformTest::click(button);
+  ASSERT_EQ(IPlatformTest::messageBoxes().size(), 1u);
+  EXPECT_EQ(IPlatformTest::messageBoxes()[0].text, "The command failed.");
+  EXPECT_TRUE(frame->isValid());
+  EXPECT_TRUE(trace.empty()) << "the failed event goes to no older handler";
+
+  IPlatformTest::answerNextMessageBox(IMessageBox::ok);
+  frame->close();
+  IPlatformTest::processPostedRequests();
+  ASSERT_EQ(IPlatformTest::messageBoxes().size(), 2u);
+  EXPECT_EQ(IPlatformTest::messageBoxes()[1].text, "The file \"A.INI\" cannot be written.");
+  EXPECT_EQ(IPlatformTest::messageBoxes()[1].title, "First Frame");
+  EXPECT_EQ(IPlatformTest::messageBoxes()[1].severity, IMessageBox::information);
+  EXPECT_EQ(trace, std::vector<std::string>{"frame deleted"});
+}
+
+// The real boxes, answered with the keys a learner presses: Enter takes the
+// default button, Escape the box's way out, Tab moves the focus first.
+TEST_F(ApplicationTest, RealMessageBoxesAnswerTheirKeys) {
+  TracedFrame titled("titled", 3001);
+  titled.show();
+  const struct {
+    unsigned long severity;
+    std::vector<int> keys;
+    unsigned long answer;
+    const char* pressed;
+  } cases[] = {
+      {IMessageBox::warning, {Qt::Key_Return}, IMessageBox::enter, "Enter"},
+      {IMessageBox::warning, {Qt::Key_Enter}, IMessageBox::enter, "Enter"},
+      {IMessageBox::warning, {Qt::Key_Escape}, IMessageBox::cancel, "Cancel"},
+      {IMessageBox::warning, {Qt::Key_Tab, Qt::Key_Return}, IMessageBox::cancel, "Cancel"},
+      {IMessageBox::information, {Qt::Key_Return}, IMessageBox::ok, "OK"},
+      {IMessageBox::information, {Qt::Key_Escape}, IMessageBox::ok, "OK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("severity " + std::to_string(c.severity) + ", key " + std::to_string(c.keys.back()));
+    RealMessageBoxes real;
+    real.pressOnNextBox(c.keys);
+    EXPECT_EQ(IMessageBox(&titled).show("Delete?\nUser1", c.severity, 0), c.answer);
+    ASSERT_EQ(real.boxes().size(), 1u);
+    const RealMessageBoxes::Box& box = real.boxes()[0];
+    EXPECT_EQ(box.title, "First Frame");
+    EXPECT_EQ(box.text, "Delete?\nUser1");
+    EXPECT_EQ(box.clickedButton, c.pressed);
+    if (c.severity == IMessageBox::warning) {
+      EXPECT_EQ(box.buttons, (std::vector<std::string>{"Enter", "Cancel"}));
+      EXPECT_EQ(box.defaultButton, "Enter");
+      EXPECT_EQ(box.icon, QMessageBox::Warning);
+    } else {
+      EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+      EXPECT_EQ(box.defaultButton, "OK");
+      EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    }
+  }
+}
+
+TEST_F(ApplicationTest, MessageBoxTitleIsTheOwnersTitleBarText) {
   TracedFrame titled("titled", 3001);
   IFrameWindow untitled(3002, IFrameWindow::dialogBorder);
   auto* canvas = new ISetCanvas(60, &titled, &titled);
   canvas->setAutoDeleteObject();
-
-  IPlatformTest::answerNextMessageBox(IMessageBox::enter);
-  IPlatformTest::answerNextMessageBox(IMessageBox::cancel);
-  IPlatformTest::answerNextMessageBox(IMessageBox::ok);
-  IPlatformTest::answerNextMessageBox(IMessageBox::ok);
-  EXPECT_EQ(IMessageBox(&titled).show("Exit Lexomire?", 1, 0), 0u);
-  EXPECT_NE(IMessageBox(&titled).show("Delete?\nUser1", 1, 0), 0u);
-  EXPECT_EQ(IMessageBox(&untitled).show("Notice", 0, 0), 0u);
-  IMessageBox(canvas).show("From a canvas", 0, 0);
-
-  const auto& boxes = IPlatformTest::messageBoxes();
-  ASSERT_EQ(boxes.size(), 4u);
-  EXPECT_EQ(boxes[0].title, "First Frame");
-  EXPECT_EQ(boxes[0].severity, 1u);
-  EXPECT_EQ(boxes[1].text, "Delete?\nUser1");
-  EXPECT_EQ(boxes[2].title, "") << "an owner without a title bar gives no title";
-  EXPECT_EQ(boxes[3].title, "") << "a canvas has no title bar";
+  RealMessageBoxes real;
+  for (int box = 0; box < 4; ++box) real.pressOnNextBox(Qt::Key_Return);
+  IMessageBox(&titled).show("Exit Lexomire?", IMessageBox::warning, 0);
+  IMessageBox(&untitled).show("Notice", IMessageBox::information, 0);
+  IMessageBox(canvas).show("From a canvas", IMessageBox::information, 0);
+  IMessageBox(nullptr).show("No owner", IMessageBox::information, 0);
+  ASSERT_EQ(real.boxes().size(), 4u);
+  EXPECT_EQ(real.boxes()[0].title, "First Frame");
+  EXPECT_EQ(real.boxes()[1].title, "") << "an owner without a title bar gives no title";
+  EXPECT_EQ(real.boxes()[2].title, "") << "a canvas has no title bar";
+  EXPECT_EQ(real.boxes()[3].title, "");
 }
 
 TEST_F(ApplicationTest, FontsMapToTheMachinesFaces) {
@@ -355,14 +431,26 @@ TEST_F(ApplicationTest, FontsMapToTheMachinesFaces) {
   EXPECT_EQ(IFont(text).maxCharHeight(), times.maxCharHeight());
 }
 
-TEST_F(ApplicationTest, ExitGoesThroughTheSeamAndLeavesWindowsAlone) {
+// The real exit ends the process at once with its code: nothing after it
+// runs, no window is torn down.
+TEST_F(ApplicationTest, ExitEndsTheProcessAtOnceWithItsCode) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        IPlatformTest::setExitHandler(nullptr);
+        TracedFrame frame("frame", 3001);
+        ICurrentApplication::current().exit(3);
+        std::fprintf(stderr, "exit returned");
+        std::abort();
+      },
+      ::testing::ExitedWithCode(3), "");
+  // Under the test driver the exit goes to its handler and the process stays.
   int code = -1;
   IPlatformTest::setExitHandler([&code](int c) { code = c; });
   TracedFrame frame("frame", 3001);
-  ICurrentApplication::current().exit(0);
-  EXPECT_EQ(code, 0);
+  ICurrentApplication::current().exit(4);
+  EXPECT_EQ(code, 4);
   EXPECT_TRUE(frame.isValid());
-  EXPECT_TRUE(trace.empty());
   IPlatformTest::setExitHandler(nullptr);
 }
 
