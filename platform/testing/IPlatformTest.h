@@ -33,8 +33,8 @@ public:
   // all its child windows); false when there is none.
   static bool clickButton(IWindow* window, unsigned long buttonId);
   // Chooses an item of a menu (menu bar or pop-up), as the user would: the
-  // command goes to the menu's owner. Disabled items do nothing. Answers
-  // whether the item was found and enabled.
+  // command goes to the menu's owner. Disabled items, and the items of a
+  // disabled submenu, do nothing. Answers whether the item was chosen.
   static bool chooseMenuItem(IMenu* menu, unsigned long itemId);
   // Chooses an item of the pop-up menu shown last and still open.
   static bool choosePopUpMenuItem(unsigned long itemId);

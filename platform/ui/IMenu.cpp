@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -203,9 +204,12 @@ IMenu& IMenu::setText(unsigned long id, const char* text) {
 bool IMenu::chooseItem(unsigned long id) {
   QAction* a = action(id);
   if (!a || !a->isEnabled() || a->menu()) return false;
-  for (QWidget* w = widget(); w;) {  // every menu of the chain must be usable
-    if (!w->isEnabled()) return false;
-    break;
+  if (!widget()->isEnabled()) return false;
+  // A learner reaches the item only through the submenus that hold it: each
+  // of them must be enabled, up to the menu itself.
+  for (auto* holder = qobject_cast<QMenu*>(a->parent()); holder && holder != widget();
+       holder = qobject_cast<QMenu*>(holder->parent())) {
+    if (!holder->menuAction()->isEnabled()) return false;
   }
   a->trigger();
   return true;

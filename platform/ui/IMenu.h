@@ -32,7 +32,8 @@ public:
 
   // The Qt action of an item (tests and the layer), null when there is none.
   QAction* action(unsigned long id) const;
-  // Chooses the item as the user would; false when it is absent or disabled.
+  // Chooses the item as the user would; false when it is absent or disabled,
+  // or lies in a disabled submenu.
   bool chooseItem(unsigned long id);
 
 protected:

@@ -428,19 +428,24 @@ TEST_F(WordList, GeneralHelpContentsAndF1InTheContainer) {
 }
 
 TEST_F(WordList, DrillAndTestWithoutACursoredRangeOnlyRebuildTheHelp) {
-  writeUser("Alice", 1, 0, 1);
+  writeUser("Alice", 1, 0, 1);  // a last range that is no range: no cursor
   Program program({"LEXOM00", "/UAlice"});
   program.pressContinue();
-  program.putCursorOn(0);
-  ASSERT_TRUE(program.choose(MenuId::wordList));
-  ProgramHelpWindow* wordListHelp = program.main().helpWindow;
-  program.main().rangeContainer.setCursor(nullptr);
-  for (unsigned long command : {5385ul, 5386ul, 5392ul}) {
-    ASSERT_TRUE(program.choose(command)) << command;
-    EXPECT_EQ(program.main().wordListShown, 0);
-    EXPECT_NE(program.main().helpWindow, wordListHelp);
+  for (unsigned long command : {MenuId::guessWord, MenuId::guessDefinition, MenuId::test}) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(program.cursoredRange(), nullptr);
+    // General help on show: the rebuild closes it.
+    ASSERT_TRUE(program.choose(MenuId::generalHelp));
+    QPointer<HelpViewer> general = program.main().helpWindow->viewer();
+    ASSERT_TRUE(general && general->isVisible());
+    ASSERT_TRUE(program.choose(command));
+    EXPECT_FALSE(general && general->isVisible());
+    EXPECT_EQ(program.main().helpWindow->libraries(), "LEXTEST.HLP");
+    // Nothing opened: no window took the main menu.
     EXPECT_TRUE(program.main().menuBar->isItemEnabled(MenuId::wordList));
+    EXPECT_TRUE(program.main().menuBar->isItemEnabled(MenuId::test));
   }
+  EXPECT_EQ(program.cursoredRange(), nullptr);
 }
 
 using Levels = TrainerTest;

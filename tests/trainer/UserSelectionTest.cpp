@@ -105,6 +105,9 @@ TEST_F(UserSelection, OpensWithTheCurrentNameAndTheUsersSortedWithoutLastUser) {
   // with the focus on the main window once the window has gone.
   expectMainMenuEnabled(false);
   EXPECT_FALSE(program().choose(MenuId::user));
+  // Nor can the options change, their submenu being disabled.
+  EXPECT_FALSE(program().choose(MenuId::cheatMode));
+  EXPECT_FALSE(main().menuBar->isItemChecked(MenuId::cheatMode));
   press(cancelButton, "Carl");
   EXPECT_EQ(program().userSelection(), nullptr);
   expectMainMenuEnabled(true);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,29 +58,58 @@ TEST_F(MenuTest, MenuBarItemsSendCommandsToTheFrame) {
   EXPECT_FALSE(IPlatformTest::chooseMenuItem(bar, 5384)) << "a submenu's title is no command";
   bar->disableItem(5385);
   EXPECT_FALSE(IPlatformTest::chooseMenuItem(bar, 5385));
-  EXPECT_EQ(log.ids, (std::vector<unsigned long>{5376, 5386}));
+  // An item of a disabled submenu cannot be reached.
+  bar->enableItem(5385);
+  bar->disableItem(5384);
+  EXPECT_FALSE(IPlatformTest::chooseMenuItem(bar, 5386));
+  bar->enableItem(5384);
+  EXPECT_TRUE(IPlatformTest::chooseMenuItem(bar, 5385));
+  EXPECT_EQ(log.ids, (std::vector<unsigned long>{5376, 5386, 5385}));
   EXPECT_EQ(bar->action(5376)->text(), "&Exit");
+}
+
+// What the open submenu draws in the check column of an item's row.
+QImage checkColumn(QMenu* menu, QAction* action) {
+  const QRect row = menu->actionGeometry(action);
+  return menu->grab(QRect(row.left(), row.top(), row.height(), row.height())).toImage();
 }
 
 TEST_F(MenuTest, CheckMarksAndEnablingAreFoundInSubmenus) {
   IMenuBar bar(5000, &frame);
   EXPECT_TRUE(bar.isItemChecked(5411)) << "the template's check mark";
   EXPECT_FALSE(bar.isItemChecked(5410));
-  bar.checkItem(5410);
-  bar.uncheckItem(5411);
-  EXPECT_TRUE(bar.isItemChecked(5410));
-  EXPECT_FALSE(bar.isItemChecked(5411));
-  EXPECT_TRUE(bar.action(5410)->isChecked()) << "the mark shows on screen";
-
   bar.enableItem(5408, false);
   EXPECT_FALSE(bar.isItemEnabled(5408));
   bar.enableItem(5408);
   EXPECT_TRUE(bar.isItemEnabled(5408));
   EXPECT_THROW(bar.checkItem(9999), IException);
 
-  // Choosing an item never toggles its mark by itself: the program decides.
-  IPlatformTest::chooseMenuItem(&bar, 5410);
+  // The mark as the submenu shows it on screen, each row against itself.
+  frame.show();
+  QMenu* options = bar.action(5408)->menu();
+  options->popup(QPoint(10, 10));
+  ASSERT_TRUE(options->isVisible());
+  const QImage cheatUnmarked = checkColumn(options, bar.action(5410));
+  const QImage tabulateMarked = checkColumn(options, bar.action(5411));
+
+  bar.checkItem(5410);
+  bar.uncheckItem(5411);
   EXPECT_TRUE(bar.isItemChecked(5410));
+  EXPECT_FALSE(bar.isItemChecked(5411));
+  const QImage cheatMarked = checkColumn(options, bar.action(5410));
+  const QImage tabulateUnmarked = checkColumn(options, bar.action(5411));
+  EXPECT_NE(cheatMarked, cheatUnmarked);
+  EXPECT_NE(tabulateUnmarked, tabulateMarked);
+
+  // Choosing an item never toggles its mark by itself: the program decides.
+  ASSERT_TRUE(IPlatformTest::chooseMenuItem(&bar, 5410));
+  ASSERT_TRUE(IPlatformTest::chooseMenuItem(&bar, 5411));
+  EXPECT_EQ(log.ids, (std::vector<unsigned long>{5410, 5411}));
+  EXPECT_TRUE(bar.isItemChecked(5410));
+  EXPECT_FALSE(bar.isItemChecked(5411));
+  EXPECT_EQ(checkColumn(options, bar.action(5410)), cheatMarked);
+  EXPECT_EQ(checkColumn(options, bar.action(5411)), tabulateUnmarked);
+  options->close();
 }
 
 TEST_F(MenuTest, NoDismissItemTriggersAndKeepsItsSubmenuOpen) {
