@@ -21,6 +21,7 @@
 #include "ApplicationPrivate.h"
 #include "ContainerAccess.h"
 #include "Conversions.h"
+#include "KeyFilter.h"
 #include "WindowTracker.h"
 
 struct IHelpWindow::Viewer {
@@ -61,7 +62,9 @@ void closePopUps() {
   }
 }
 
-// F1: the help of the menu item or control it is pressed on.
+// F1: the help of the menu item or control it is pressed on. On a control
+// the keyboard handlers of its windows see the key first, as they see every
+// other key; one that takes it leaves no help to show.
 class HelpKeyFilter : public QObject {
 public:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -91,13 +94,13 @@ public:
       if (window) IHelpWindow::showMenuItemHelpFor(window, itemId);
       return true;
     }
+    if (layer::offerKeyToHandlers(widget, key)) return true;
     IWindow* window = IWindow::windowAt(widget);
     if (!window || !IHelpWindow::helpWindowFor(window)) {
       if (auto* container = dynamic_cast<ICnrCtl*>(window)) {
         ContainerAccess::helpRequested(*container);
-        return true;
       }
-      return false;
+      return true;  // the handlers have had the key already
     }
     if (auto* container = dynamic_cast<ICnrCtl*>(window)) {
       ContainerAccess::helpRequested(*container);

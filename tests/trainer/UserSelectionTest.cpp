@@ -196,15 +196,22 @@ TEST_F(UserSelection, ClosingFromTheSystemMenuChangesNothing) {
   expectMainMenuEnabled(true);
 }
 
-TEST_F(UserSelection, NewLineActsAsOkAndKeypadEnterDoesNothing) {
+TEST_F(UserSelection, NewLineActsAsOkAndKeypadEnterAndF1DoNothing) {
   writeAliceAndBob();
   startAndOpen("/UBob");
   nameBox()->setText("Alice");
-  IPlatformTest::sendKey(nameBox(), IKeyboardEvent::enter);
-  IPlatformTest::processPostedRequests();
-  ASSERT_NE(program().userSelection(), nullptr);
-  EXPECT_EQ(main().userName, "Bob");
-  EXPECT_EQ(nameBox()->text(), "Alice");
+  // The window has no help, and the name box takes every other key: F1
+  // shows none of the main window's help either.
+  for (IKeyboardEvent::VirtualKey key : {IKeyboardEvent::enter, IKeyboardEvent::f1}) {
+    SCOPED_TRACE(key);
+    IPlatformTest::sendKey(nameBox(), key);
+    IPlatformTest::processPostedRequests();
+    ASSERT_NE(program().userSelection(), nullptr);
+    EXPECT_EQ(main().userName, "Bob");
+    EXPECT_EQ(nameBox()->text(), "Alice");
+    EXPECT_FALSE(main().helpWindow->isVisible());
+    EXPECT_EQ(main().helpWindow->shownPanel(), 0u);
+  }
 
   IPlatformTest::sendKey(nameBox(), IKeyboardEvent::newLine);
   IPlatformTest::processPostedRequests();

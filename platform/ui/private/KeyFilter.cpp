@@ -84,32 +84,35 @@ public:
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     if (!watched->isWidgetType()) return qobject_cast<QWindow*>(watched) && handOver(watched, event);
-    auto* widget = static_cast<QWidget*>(watched);
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const IKeyboardEvent::VirtualKey key = virtualKeyOf(*keyEvent);
-    unsigned long character = 0;
-    if (key == IKeyboardEvent::noVirtualKey) {
-      const QString text = keyEvent->text();
-      if (text.isEmpty() || !text[0].isPrint()) return false;
-      character = text[0].unicode();
-    }
-    if (qobject_cast<QLineEdit*>(widget) && isEditingKey(key)) return false;
-    const Qt::KeyboardModifiers mods = keyEvent->modifiers();
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-      if (IWindow* window = IWindow::windowFor(w)) {
-        IKeyboardEvent keyboardEvent(window, key, character, type == QEvent::KeyRelease,
-                                     mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
-                                     mods & Qt::AltModifier);
-        if (window->dispatch(keyboardEvent)) return true;
-        if (window->isFrameWindow()) break;
-      }
-      if (w->isWindow()) break;
-    }
-    return false;
+    return layer::offerKeyToHandlers(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
   }
 };
 
 }  // namespace
+
+bool layer::offerKeyToHandlers(QWidget* widget, QKeyEvent* keyEvent) {
+  const QEvent::Type type = keyEvent->type();
+  const IKeyboardEvent::VirtualKey key = virtualKeyOf(*keyEvent);
+  unsigned long character = 0;
+  if (key == IKeyboardEvent::noVirtualKey) {
+    const QString text = keyEvent->text();
+    if (text.isEmpty() || !text[0].isPrint()) return false;
+    character = text[0].unicode();
+  }
+  if (qobject_cast<QLineEdit*>(widget) && isEditingKey(key)) return false;
+  const Qt::KeyboardModifiers mods = keyEvent->modifiers();
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (IWindow* window = IWindow::windowFor(w)) {
+      IKeyboardEvent keyboardEvent(window, key, character, type == QEvent::KeyRelease,
+                                   mods & Qt::ShiftModifier, mods & Qt::ControlModifier,
+                                   mods & Qt::AltModifier);
+      if (window->dispatch(keyboardEvent)) return true;
+      if (window->isFrameWindow()) break;
+    }
+    if (w->isWindow()) break;
+  }
+  return false;
+}
 
 void layer::handKeyboardTo(QWidget* frame) {
   keyboardTaker = frame;

@@ -4,6 +4,7 @@
 
 #include "InternalsOnly.h"
 
+class QKeyEvent;
 class QWidget;
 
 namespace layer {
@@ -14,5 +15,10 @@ void handKeyboardTo(QWidget* frame);
 
 // Installs the filter once the QApplication exists; later calls do nothing.
 void installKeyFilter();
+
+// Offers a key event that reached the widget to the keyboard handlers of the
+// windows from the widget up to its frame, the newest handler first; true
+// when one of them took it.
+bool offerKeyToHandlers(QWidget* widget, QKeyEvent* event);
 
 }  // namespace layer

@@ -7,6 +7,7 @@
 #include "ICnrCtl.h"
 #include "ICnrHandler.h"
 #include "ICnrHelpEvent.h"
+#include "IEntryField.h"
 #include "IException.h"
 #include "IFrameWindow.h"
 #include "IHelpHandler.h"
@@ -16,6 +17,7 @@
 #include "IHelpWindow.h"
 #include "IPlatformTest.h"
 #include "IResources.h"
+#include "KeyboardEventHandlerBase.h"
 #include "HelpFolder.h"
 
 namespace {
@@ -306,6 +308,42 @@ TEST_F(HelpWindowTest, F1InAContainerAsksItsHandlerThenShowsItsPanel) {
   IPlatformTest::sendKey(container, IKeyboardEvent::f1);
   EXPECT_EQ(recorder.asked, 2);
   EXPECT_FALSE(help.isVisible());
+}
+
+class F1Recorder : public KeyboardEventHandlerBase {
+public:
+  int seen = 0;
+  bool take = false;
+
+protected:
+  bool virtualKeyPress(IKeyboardEvent& event) override {
+    if (event.virtualKey() != IKeyboardEvent::f1) return false;
+    ++seen;
+    return take;
+  }
+};
+
+// F1 on a control reaches the keyboard handlers first, once: one that takes
+// it leaves no help to show; otherwise the help follows.
+TEST_F(HelpWindowTest, F1OnAControlGoesToItsKeyHandlersBeforeTheHelp) {
+  IHelpWindow help(IResourceId(helpTable), frame);
+  help.addLibraries("GENERAL.HLP");
+  auto* field = new IEntryField(71, frame, frame);
+  field->setAutoDeleteObject();
+  frame->setClient(field);
+  F1Recorder recorder;
+  recorder.handleEventsFor(field);
+
+  recorder.take = true;
+  IPlatformTest::sendKey(field, IKeyboardEvent::f1);
+  EXPECT_EQ(recorder.seen, 1);
+  EXPECT_FALSE(help.isVisible());
+
+  recorder.take = false;
+  IPlatformTest::sendKey(field, IKeyboardEvent::f1);
+  EXPECT_EQ(recorder.seen, 2);
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.shownPanel(), 50u);
 }
 
 TEST_F(HelpWindowTest, AnOwnedFrameWithoutHelpUsesItsOwnersHelpWindow) {

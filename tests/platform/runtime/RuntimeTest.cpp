@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,22 +41,72 @@ TEST_F(Runtime, GeneratorStateWrapsAndYieldsFifteenBits) {
   EXPECT_EQ(runtime::rand(), first) << "reseeding restarts the sequence";
 }
 
-TEST_F(Runtime, FixedClockSeedsTheDrill) {
-  runtime::setClockForTesting(runtime::LocalTime{10, 5, 7});
-  const runtime::LocalTime now = runtime::localTime();
-  EXPECT_EQ(now.hour, 10);
-  EXPECT_EQ(now.minute, 5);
-  EXPECT_EQ(now.second, 7);
-  runtime::srand((now.minute + now.second) % 32767);
-  EXPECT_EQ(drawsModulo75(1), std::vector<unsigned>{51});
+namespace {
+
+// The local time of day, worked out here from the seconds since the epoch
+// in a zone 5 h 30 min east of UTC without summer time.
+runtime::LocalTime expectedLocalTime(std::time_t now) {
+  const long long ofDay = ((static_cast<long long>(now) + 5 * 3600 + 30 * 60) % 86400 + 86400) % 86400;
+  return runtime::LocalTime{static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60),
+                            static_cast<int>(ofDay % 60)};
 }
 
-TEST_F(Runtime, RealClockIsInRange) {
-  const runtime::LocalTime now = runtime::localTime();
-  EXPECT_GE(now.hour, 0);
-  EXPECT_LE(now.hour, 23);
-  EXPECT_GE(now.minute, 0);
-  EXPECT_LE(now.minute, 59);
-  EXPECT_GE(now.second, 0);
-  EXPECT_LE(now.second, 61);
+bool operator==(const runtime::LocalTime& a, const runtime::LocalTime& b) {
+  return a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+}
+
+// The real clock: the hour, minute and second of the local zone, each in its
+// place. Read between two readings of the epoch seconds that agree, so that
+// a second boundary cannot fall in between.
+runtime::LocalTime realClockMatches(runtime::LocalTime* shown) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    *shown = runtime::localTime();
+    if (std::time(nullptr) == before) return expectedLocalTime(before);
+  }
+  ADD_FAILURE() << "the clock kept moving between readings";
+  return {};
+}
+
+class LocalZone {
+public:
+  LocalZone() {
+    if (const char* tz = std::getenv("TZ")) previous_ = tz;
+    ::setenv("TZ", "LXM-05:30", 1);
+    ::tzset();
+  }
+  ~LocalZone() {
+    if (previous_) ::setenv("TZ", previous_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+
+private:
+  std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+TEST_F(Runtime, RealClockGivesTheLocalTimeOfDay) {
+  LocalZone zone;
+  runtime::LocalTime shown;
+  const runtime::LocalTime expected = realClockMatches(&shown);
+  EXPECT_TRUE(shown == expected) << shown.hour << ":" << shown.minute << ":" << shown.second << " for "
+                                 << expected.hour << ":" << expected.minute << ":" << expected.second;
+}
+
+// A fixed time stands in for the clock until it is released; then the real
+// clock is back.
+TEST_F(Runtime, FixedClockStandsInUntilReleased) {
+  LocalZone zone;
+  runtime::LocalTime now;
+  const runtime::LocalTime real = realClockMatches(&now);
+  const runtime::LocalTime fixed{(real.hour + 12) % 24, (real.minute + 30) % 60, 7};
+  runtime::setClockForTesting(fixed);
+  EXPECT_TRUE(runtime::localTime() == fixed);
+  EXPECT_TRUE(runtime::localTime() == fixed) << "it stays fixed";
+  runtime::setClockForTesting(std::nullopt);
+  runtime::LocalTime shown;
+  const runtime::LocalTime expected = realClockMatches(&shown);
+  EXPECT_TRUE(shown == expected);
 }
