@@ -427,6 +427,34 @@ TEST_F(WordList, GeneralHelpContentsAndF1InTheContainer) {
   EXPECT_EQ(main.helpWindow->subtablePanel(MenuId::guessWord), 80u);
 }
 
+// The general help says what the program does: About shows the keys and no
+// version; a finished test always gets the gold star, only the recording
+// depends on Tabulate Results.
+TEST_F(WordList, TheGeneralHelpSaysWhatTheProgramDoes) {
+  Program program({"LEXOM00", "/UAlice"});
+  program.pressContinue();
+  ProgramHelpWindow* help = program.main().helpWindow;
+  const struct {
+    unsigned long panel;
+    const char* says;
+    const char* doesNotSay;
+  } cases[] = {
+      {998, "Keys:", "ersion"},
+      {51, "About for the keys", "ersion"},
+      {160, "gets the gold star in the main window, whether Tabulate Results is on or off",
+       "the test is marked but nothing is recorded"},
+      {160, "With it off, nothing is recorded", "off, a finished"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    help->show(IResourceId(c.panel));
+    ASSERT_EQ(help->shownPanel(), c.panel);
+    const std::string page = help->viewer()->pageText().simplified().toStdString();
+    EXPECT_NE(page.find(c.says), std::string::npos) << page;
+    EXPECT_EQ(page.find(c.doesNotSay), std::string::npos) << page;
+  }
+}
+
 TEST_F(WordList, DrillAndTestWithoutACursoredRangeOnlyRebuildTheHelp) {
   writeUser("Alice", 1, 0, 1);  // a last range that is no range: no cursor
   Program program({"LEXOM00", "/UAlice"});
