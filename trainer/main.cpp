@@ -2,6 +2,8 @@
 // intro window shown, and runs the message loop until the intro window, the
 // last ownerless window, has been destroyed.
 
+#include <cstdio>
+
 #include "CommandLine.h"
 #include "ResourceIds.h"
 #include "ICurrentApplication.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
     IntroWindow introWindow(IResourceId(WindowId::introFrame), &mainWindow);
     application.run();
   } catch (const IException& error) {
+    // The same words on standard error, for whoever started the program
+    // from a shell or a script and sees no window.
+    std::fprintf(stderr, "LEXOM00: %s\n", error.text());
     IMessageBox(nullptr).show(error.text(), IMessageBox::information, 0);
     return 1;
   }

@@ -12,42 +12,6 @@ using namespace e2e;
 
 namespace {
 
-// The visible windows of the process.
-QStringList windowsOf(const QString& pid, const QProcessEnvironment& env) {
-  QProcess search;
-  search.setProcessEnvironment(env);
-  search.start("xdotool", {"search", "--onlyvisible", "--pid", pid});
-  search.waitForFinished(5000);
-  QStringList windows;
-  for (const QString& line : QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n')) {
-    if (!line.trimmed().isEmpty()) windows << line.trimmed();
-  }
-  return windows;
-}
-
-// A visible window of the process that is none of `known`, waited for.
-QString waitForNewWindow(const QString& pid, const QStringList& known,
-                         const QProcessEnvironment& env) {
-  for (int i = 0; i < 100; ++i) {
-    for (const QString& window : windowsOf(pid, env)) {
-      if (!known.contains(window)) return window;
-    }
-    std::this_thread::sleep_for(100ms);
-  }
-  return {};
-}
-
-// Ends the program when a failed check leaves the test early.
-struct EndsWithTest {
-  QProcess& process;
-  ~EndsWithTest() {
-    if (process.state() != QProcess::NotRunning) {
-      process.kill();
-      process.waitForFinished(5000);
-    }
-  }
-};
-
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
@@ -99,12 +63,9 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
   const QProcessEnvironment env = displayEnvironment(server);
 
   QProcess trainer;
-  trainer.setProcessEnvironment(env);
-  trainer.setWorkingDirectory(data);
-  trainer.start(program, {"/UAlice"});
-  ASSERT_TRUE(trainer.waitForStarted(10000));
+  const QString pid = startProgram(trainer, program, data, {"/UAlice"}, env);
+  ASSERT_FALSE(pid.isEmpty());
   const EndsWithTest ending{trainer};
-  const QString pid = QString::number(trainer.processId());
 
   const QString intro = waitForNewWindow(pid, {}, env);
   ASSERT_FALSE(intro.isEmpty()) << "the intro window did not appear";

@@ -110,4 +110,54 @@ inline void typeInto(const QString& window, const QStringList& keys, const QProc
   run("xdotool", arguments, env);
 }
 
+// The visible windows of the process.
+inline QStringList windowsOf(const QString& pid, const QProcessEnvironment& env) {
+  QProcess search;
+  search.setProcessEnvironment(env);
+  search.start("xdotool", {"search", "--onlyvisible", "--pid", pid});
+  search.waitForFinished(5000);
+  QStringList windows;
+  for (const QString& line : QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n')) {
+    if (!line.trimmed().isEmpty()) windows << line.trimmed();
+  }
+  return windows;
+}
+
+// A visible window of the process that is none of `known`, waited for.
+inline QString waitForNewWindow(const QString& pid, const QStringList& known,
+                                const QProcessEnvironment& env) {
+  for (int i = 0; i < 100; ++i) {
+    for (const QString& window : windowsOf(pid, env)) {
+      if (!known.contains(window)) return window;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return {};
+}
+
+// Starts the program in the folder on the server's display; its process id,
+// or empty when it did not start.
+inline QString startProgram(QProcess& process, const QString& program, const QString& folder,
+                            const QStringList& arguments, const QProcessEnvironment& env) {
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(folder);
+  process.start(program, arguments);
+  if (!process.waitForStarted(10000)) {
+    ADD_FAILURE() << program.toStdString() << " did not start";
+    return {};
+  }
+  return QString::number(process.processId());
+}
+
+// Ends the program when a failed check leaves the test early.
+struct EndsWithTest {
+  QProcess& process;
+  ~EndsWithTest() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+};
+
 }  // namespace e2e
