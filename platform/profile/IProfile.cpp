@@ -1,4 +1,5 @@
 #include "IProfile.h"
+#include "ProfileSystemCalls.h"
 
 // File layout, all numbers little-endian:
 //   header, 20 bytes:    u32 signature 0xFFFFFFFF, u32 offset of the first
@@ -805,7 +806,7 @@ bool changeInPlace(Content& c, const Change& change, std::uint32_t application, 
 
 bool writeAll(int fd, const Bytes& bytes) {
   for (std::size_t done = 0; done < bytes.size;) {
-    const ssize_t n = ::write(fd, bytes.data.get() + done, bytes.size - done);
+    const ssize_t n = profilestore::systemCalls().write(fd, bytes.data.get() + done, bytes.size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     done += std::size_t(n);
@@ -818,7 +819,7 @@ bool writeAll(int fd, const Bytes& bytes) {
 void syncDirectory(const std::string& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  profilestore::systemCalls().fsync(fd);
   ::close(fd);
 }
 
@@ -896,12 +897,15 @@ Stamp publish(const std::string& path, const IString& fileName, const Bytes& byt
   }
   if (fd < 0) failSystem(fileName, "cannot be written");
 
-  bool ok = (!keepMode || ::fchmod(fd, *keepMode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  // The data reaches the disk before the name points at it: a crash leaves
+  // the old file or the whole new one, never a truncated one.
+  const profilestore::SystemCalls& calls = profilestore::systemCalls();
+  bool ok = (!keepMode || ::fchmod(fd, *keepMode) == 0) && writeAll(fd, bytes) && calls.fsync(fd) == 0;
   bool placed = false;
   if (ok && replace) {
-    ok = placed = ::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = placed = calls.rename(temporary.c_str(), path.c_str()) == 0;
   } else if (ok) {
-    placed = ::link(temporary.c_str(), path.c_str()) == 0;
+    placed = calls.link(temporary.c_str(), path.c_str()) == 0;
     ok = placed || errno == EEXIST;
   }
   int savedErrno = errno;
@@ -1196,3 +1200,17 @@ bool IProfile::Cursor::setToNext() {
   if (isValid()) ++position_;
   return isValid();
 }
+
+namespace profilestore {
+
+const SystemCalls& realSystemCalls() {
+  static const SystemCalls calls{::write, ::fsync, ::rename, ::link};
+  return calls;
+}
+
+SystemCalls& systemCalls() {
+  static SystemCalls calls = realSystemCalls();
+  return calls;
+}
+
+}  // namespace profilestore

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string>
 #include <climits>
 #include <functional>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "IProfile.h"
+#include "ProfileSystemCalls.h"
 #include "ProfileFiles.h"
 
 namespace {
@@ -92,6 +94,76 @@ std::vector<std::string> names(const IProfile& profile, IProfile::Cursor cursor)
 std::vector<std::string> applications(const IProfile& profile) { return names(profile, IProfile::Cursor(profile)); }
 std::vector<std::string> keys(const IProfile& profile, const char* application) {
   return names(profile, IProfile::Cursor(profile, application));
+}
+
+// The store's calls that put a change on disk, as they were made: what each
+// wrote, flushed, renamed or linked, by file name ("temporary" for the
+// store's temporary file, "directory" for a directory). Repeated writes to
+// one file are one entry.
+std::vector<std::string> diskCalls;
+
+std::string nameOfFd(int fd) {
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return "directory";
+  char path[PATH_MAX] = {};
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
+  return n > 0 ? std::string(path, std::size_t(n)) : std::string("?");
+}
+std::string shortName(std::string path) {
+  path = path.substr(path.rfind('/') + 1);
+  return path.size() > 4 && path[0] == '.' && path.ends_with(".tmp") ? "temporary" : path;
+}
+void record(const std::string& call) {
+  if (diskCalls.empty() || diskCalls.back() != call) diskCalls.push_back(call);
+}
+
+class DiskCallRecorder {
+public:
+  DiskCallRecorder() {
+    diskCalls.clear();
+    profilestore::SystemCalls& calls = profilestore::systemCalls();
+    calls.write = [](int fd, const void* data, size_t size) {
+      record("write " + shortName(nameOfFd(fd)));
+      return profilestore::realSystemCalls().write(fd, data, size);
+    };
+    calls.fsync = [](int fd) {
+      record("flush " + shortName(nameOfFd(fd)));
+      return profilestore::realSystemCalls().fsync(fd);
+    };
+    calls.rename = [](const char* from, const char* to) {
+      record("rename " + shortName(from) + " to " + shortName(to));
+      return profilestore::realSystemCalls().rename(from, to);
+    };
+    calls.link = [](const char* from, const char* to) {
+      record("link " + shortName(from) + " to " + shortName(to));
+      return profilestore::realSystemCalls().link(from, to);
+    };
+  }
+  ~DiskCallRecorder() { profilestore::systemCalls() = profilestore::realSystemCalls(); }
+};
+
+// A change reaches the disk before the file's name points at it, and the
+// directory is flushed after the rename: a power loss leaves the old file or
+// the whole new one.
+TEST_F(Store, ChangesAreFlushedBeforeTheyArePutInPlace) {
+  DiskCallRecorder recorder;
+  {
+    IProfile profile("DURABLE.INI");  // a new file: linked, never put over another
+    EXPECT_EQ(diskCalls, (std::vector<std::string>{"write temporary", "flush temporary",
+                                                   "link temporary to DURABLE.INI", "flush directory"}));
+    diskCalls.clear();
+    profile.addOrReplaceElementWithKey("Tests", 1L, "Alice");
+    EXPECT_EQ(diskCalls, (std::vector<std::string>{"write temporary", "flush temporary",
+                                                   "rename temporary to DURABLE.INI", "flush directory"}));
+    diskCalls.clear();
+    profile.deleteElementWithApplication("Alice");
+    EXPECT_EQ(diskCalls.size(), 4u);
+    EXPECT_EQ(diskCalls.at(2), "rename temporary to DURABLE.INI");
+    diskCalls.clear();
+  }
+  EXPECT_TRUE(diskCalls.empty()) << "closing writes nothing";
+  EXPECT_EQ(readBytes("DURABLE.INI").size(), 20u);
 }
 
 TEST_F(Store, MissingFileIsCreatedEmptyAndClosingWritesNothing) {
