@@ -443,7 +443,7 @@ TEST_F(WordList, TheGeneralHelpSaysWhatTheProgramDoes) {
       {51, "About for the keys", "ersion"},
       {160, "gets the gold star in the main window, whether Tabulate Results is on or off",
        "the test is marked but nothing is recorded"},
-      {160, "With it off, nothing is recorded", "off, a finished"},
+      {160, "With it off, nothing is recorded", "changes nothing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.panel);
