@@ -415,7 +415,7 @@ TEST_F(ApplicationTest, MessageBoxTitleIsTheOwnersTitleBarText) {
   EXPECT_EQ(real.boxes()[0].title, "First Frame");
   EXPECT_EQ(real.boxes()[1].title, "") << "an owner without a title bar gives no title";
   EXPECT_EQ(real.boxes()[2].title, "") << "a canvas has no title bar";
-  EXPECT_EQ(real.boxes()[3].title, "");
+  EXPECT_EQ(real.boxes()[3].title, ICurrentApplication::current().name()) << "no owner: the program's name";
 }
 
 TEST_F(ApplicationTest, FontsMapToTheMachinesFaces) {
