@@ -71,7 +71,7 @@ TEST(EndToEndDrill, AWrongAnswerGradedIncorrectIsCountedAndSetsTheLevelToZero) {
   EXPECT_EQ(trainer.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(trainer.exitCode(), 0) << trainer.readAllStandardError().toStdString();
 
-  fs::current_path(data.toStdString());
+  const InFolder inData(data);
   IProfile missed("LEXOMMST.INI");
   IProfile::Cursor keys(missed, "Alice");
   std::vector<std::string> missedWords;

@@ -160,4 +160,20 @@ struct EndsWithTest {
   }
 };
 
+// Makes the folder the working directory for its lifetime and then returns
+// to the previous one, so that a test reading the profile files back leaves
+// no later test of the same process in a removed temporary folder.
+class InFolder {
+public:
+  explicit InFolder(const QString& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder.toStdString());
+  }
+  ~InFolder() { fs::current_path(previous_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+private:
+  fs::path previous_;
+};
+
 }  // namespace e2e

@@ -70,7 +70,7 @@ TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
   EXPECT_EQ(trainer.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(trainer.exitCode(), 0) << trainer.readAllStandardError().toStdString();
 
-  fs::current_path(data.toStdString());
+  const InFolder inData(data);
   IProfile scores("LEXOMSCO.INI");
   IProfile::Cursor keys(scores, "Alice");
   std::vector<std::string> keyNames;

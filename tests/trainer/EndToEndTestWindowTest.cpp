@@ -164,7 +164,7 @@ TEST(EndToEndTest, AntonymTestThroughTheKeyboardIsRecordedInTheProfiles) {
 
   EXPECT_EQ(trainer.exitThroughTheKeyboard(), 0) << trainer.standardError();
 
-  fs::current_path(trainer.data().toStdString());
+  const InFolder inData(trainer.data());
   IProfile scores("LEXOMSCO.INI");
   EXPECT_EQ(scores.integerWithKey("Tests", "Alice"), 1);
   EXPECT_EQ(scores.integerWithKey("Correct", "Alice"), 1);
@@ -204,7 +204,7 @@ TEST(EndToEndTest, WithoutItsWordModuleTheTestIsANoticeAndTheMenuStaysUsable) {
   const std::string errors = trainer.standardError();
   EXPECT_NE(errors.find("LEXOMAT1"), std::string::npos) << errors;
 
-  fs::current_path(trainer.data().toStdString());
+  const InFolder inData(trainer.data());
   EXPECT_FALSE(fs::exists("LEXOMMST.INI"));
   IProfile levels("LEXOMLVL.INI");
   EXPECT_EQ(levels.numberOfApplications(), 0u);
