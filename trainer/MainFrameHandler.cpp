@@ -8,6 +8,7 @@
 #include "ResourceIds.h"
 #include "RangeObject.h"
 #include "ScoresWindow.h"
+#include "SecondaryWindow.h"
 #include "UserRecords.h"
 #include "UserSelectionWindow.h"
 
@@ -37,7 +38,7 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
       mainWindow->openTest();
       break;
     case MenuId::user: {
-      auto* selection = new UserSelectionWindow(&mainWindow->userName, mainWindow);
+      auto* selection = openSecondaryWindow<UserSelectionWindow>(*mainWindow, &mainWindow->userName, mainWindow);
       selection->setAutoDeleteObject();
       break;
     }
@@ -48,7 +49,7 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
       toggleOption(MenuId::tabulateResults, UserRecords::tabulateKey);
       break;
     case MenuId::scores: {
-      auto* scores = new ScoresWindow(mainWindow);
+      auto* scores = openSecondaryWindow<ScoresWindow>(*mainWindow, mainWindow);
       scores->setAutoDeleteObject();
       break;
     }
@@ -63,7 +64,7 @@ bool MainFrameHandler::onCommand(ICommandEvent& event) {
       break;
     case MenuId::mistakes: {
       const IString user = mainWindow->userName;
-      auto* mistakes = new MistakesWindow(user, mainWindow);
+      auto* mistakes = openSecondaryWindow<MistakesWindow>(*mainWindow, user, mainWindow);
       mistakes->setAutoDeleteObject();
       break;
     }

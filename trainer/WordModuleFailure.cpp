@@ -13,8 +13,7 @@ void reportWordModuleFailure(IWindow& owner, const IModuleError& error, const ch
   IMessageBox(&owner).show(text, IMessageBox::information);
 }
 
-void abandonWordModuleWindow(MainWindow& mainWindow, const IModuleError& error,
+void reportWordModuleFailure(MainWindow& mainWindow, const IModuleError& error,
                              const char* consequence) {
-  reportWordModuleFailure(mainWindow, error, consequence);
-  enableMainMenuAndFocus(mainWindow);
+  reportWordModuleFailure(static_cast<IWindow&>(mainWindow), error, consequence);
 }

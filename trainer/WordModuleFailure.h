@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "IException.h"
+#include "SecondaryWindow.h"
 
 class MainWindow;
 class IWindow;
@@ -17,25 +18,23 @@ class IWindow;
 // "This range cannot be drilled."). The loader's technical reason (the path
 // searched, the ordinal) goes to standard error, not to the learner.
 void reportWordModuleFailure(IWindow& owner, const IModuleError& error, const char* consequence);
-
-// The failure branch of openWordModuleWindow: the notice, then the main menu
-// enabled and the main window focused.
-void abandonWordModuleWindow(MainWindow& mainWindow, const IModuleError& error,
+// The same notice, owned by the main window.
+void reportWordModuleFailure(MainWindow& mainWindow, const IModuleError& error,
                              const char* consequence);
 
 // Builds a secondary window whose constructor binds a word module. When the
 // binding fails, the constructor's error has already destroyed the partly
-// built window (its frame and every control on it); the learner is told in a
-// notice owned by the main window, and the main menu is made usable again
-// with the focus on the main window, since the window's destructor, which
-// would have done so, never runs. The answer is then null.
+// built window (its frame and every control on it) and the main menu is
+// usable again (openSecondaryWindow); the learner is told in a notice owned
+// by the main window, and the answer is null. Other failures go on to be
+// reported as any failure of a command.
 template <typename Window, typename... Arguments>
 Window* openWordModuleWindow(MainWindow& mainWindow, const char* consequence,
                              Arguments&&... arguments) {
   try {
-    return new Window(std::forward<Arguments>(arguments)...);
+    return openSecondaryWindow<Window>(mainWindow, std::forward<Arguments>(arguments)...);
   } catch (const IModuleError& error) {
-    abandonWordModuleWindow(mainWindow, error, consequence);
+    reportWordModuleFailure(mainWindow, error, consequence);
     return nullptr;
   }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -527,6 +530,42 @@ TEST_F(Levels, IconsOfTheThreeLevelsDiffer) {
   EXPECT_NE(notMastered, tested);
   EXPECT_FALSE(IResources::instance().pointerImage(PointerId::programIcon).isNull());
   EXPECT_FALSE(IResources::instance().pointerImage(PointerId::dropImage).isNull());
+}
+
+using SecondaryWindows = TrainerTest;
+
+// A window whose constructor fails on a profile file damaged while the
+// program runs never reaches its destructor, which would enable the main
+// menu again: the failure is reported, naming the file, and the menu is
+// usable again instead of leaving only Exit.
+TEST_F(SecondaryWindows, AWindowThatCannotBeBuiltLeavesTheMainMenuUsable) {
+  struct Case {
+    unsigned long command;
+    const char* file;
+  };
+  for (const Case& c : {Case{MenuId::scores, "LEXOMSCO.INI"}, Case{MenuId::mistakes, "LEXOMMST.INI"}}) {
+    SCOPED_TRACE(c.file);
+    IPlatformTest::clearMessageBoxes();
+    writeInteger(missed, "Alice", "abase", 1);
+    Program program({"LEXOM00", "/UAlice"});
+    program.pressContinue();
+    std::string kept;
+    {
+      std::ifstream in(c.file, std::ios::binary);
+      kept.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(c.file, std::ios::binary | std::ios::trunc) << "no profile at all";
+    IPlatformTest::answerNextMessageBox(IMessageBox::ok);
+    program.choose(c.command);
+    const IPlatformTest::MessageBoxRecord* box = lastMessageBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text.find(c.file), std::string::npos) << box->text;
+    for (unsigned long item : {MenuId::user, MenuId::wordList, MenuId::drill, MenuId::test,
+                               MenuId::scores, MenuId::mistakes, MenuId::options, MenuId::help}) {
+      EXPECT_TRUE(program.main().menuBar->isItemEnabled(item)) << item;
+    }
+    std::ofstream(c.file, std::ios::binary | std::ios::trunc) << kept;
+  }
 }
 
 }  // namespace
