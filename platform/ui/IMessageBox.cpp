@@ -13,13 +13,15 @@
 #include "WindowTracker.h"
 
 namespace {
+// The owner's title bar text; none for an owner without a title bar, which
+// includes every window that is no frame (a canvas, a container). Only a box
+// without an owner bears the program's name.
 std::string titleOf(IWindow* owner) {
-  if (owner && layer::isLiveWindow(owner) && owner->isFrameWindow()) {
+  if (owner && layer::isLiveWindow(owner)) {
+    if (!owner->isFrameWindow()) return std::string();
     auto* frame = static_cast<IFrameWindow*>(owner);
-    if (frame->hasTitleBar()) return frame->title();
-    return std::string();
+    return frame->hasTitleBar() ? frame->title() : std::string();
   }
-  // A box without an owner bears the program's name.
   return ICurrentApplication::current().name();
 }
 thread_local std::string lastTitle;
@@ -43,7 +45,9 @@ IMessageBox::Response IMessageBox::show(const char* text, unsigned long severity
                         ? owner_->widget()->window()
                         : nullptr;
   QMessageBox box(parent);
-  box.setWindowTitle(layer::toQt(title));
+  // An empty title would make the window system show the program's name;
+  // a blank keeps the title bar empty.
+  box.setWindowTitle(title.empty() ? QStringLiteral(" ") : layer::toQt(title));
   box.setText(layer::toQt(body));
   box.setTextFormat(Qt::PlainText);
   if (severity == information) {

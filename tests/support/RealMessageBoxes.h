@@ -66,7 +66,9 @@ private:
     if (!box || !box->isVisible() || box == answered_) return;
     answered_ = box;
     Box seen;
-    seen.title = box->windowTitle().toStdString();
+    // An empty title bar is shown as a blank title (an empty one would make the
+    // window system show the program's name instead); it is recorded as empty.
+    seen.title = box->windowTitle().trimmed().toStdString();
     seen.text = box->text().toStdString();
     seen.icon = box->icon();
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {

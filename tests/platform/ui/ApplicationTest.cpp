@@ -405,6 +405,9 @@ TEST_F(ApplicationTest, MessageBoxTitleIsTheOwnersTitleBarText) {
   IFrameWindow untitled(3002, IFrameWindow::dialogBorder);
   auto* canvas = new ISetCanvas(60, &titled, &titled);
   canvas->setAutoDeleteObject();
+  // A program name of its own, so that a box that wrongly bears it shows.
+  const std::string previousName = ICurrentApplication::current().name();
+  ICurrentApplication::current().setName("Layer Test");
   RealMessageBoxes real;
   for (int box = 0; box < 4; ++box) real.pressOnNextBox(Qt::Key_Return);
   IMessageBox(&titled).show("Exit Lexomire?", IMessageBox::warning, 0);
@@ -415,7 +418,8 @@ TEST_F(ApplicationTest, MessageBoxTitleIsTheOwnersTitleBarText) {
   EXPECT_EQ(real.boxes()[0].title, "First Frame");
   EXPECT_EQ(real.boxes()[1].title, "") << "an owner without a title bar gives no title";
   EXPECT_EQ(real.boxes()[2].title, "") << "a canvas has no title bar";
-  EXPECT_EQ(real.boxes()[3].title, ICurrentApplication::current().name()) << "no owner: the program's name";
+  EXPECT_EQ(real.boxes()[3].title, "Layer Test") << "no owner: the program's name";
+  ICurrentApplication::current().setName(previousName.c_str());
 }
 
 TEST_F(ApplicationTest, FontsMapToTheMachinesFaces) {
