@@ -117,9 +117,10 @@ void ContainerView::mousePressEvent(QMouseEvent* event) {
     pressPosition_ = event->position().toPoint();
     pressedItem_ = itemAt(pressPosition_);
   }
+  pressedWasSelected_ = pressedItem_ && pressedItem_->isSelected();
   // A press on an item that is already selected keeps a multiple selection
   // as it is, so that the drag can carry all of it.
-  if (pressedItem_ && pressedItem_->isSelected() && container_->isDragSource() &&
+  if (pressedWasSelected_ && container_->isDragSource() &&
       selectionMode() == QAbstractItemView::MultiSelection) {
     return;
   }
@@ -142,8 +143,9 @@ void ContainerView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ContainerView::mouseReleaseEvent(QMouseEvent* event) {
-  // A click (no drag) on a selected item of a multiple selection toggles it.
-  if (pressedItem_ && pressedItem_->isSelected() && container_->isDragSource() &&
+  // A click (no drag) on an item of a multiple selection that was selected
+  // before the press takes it out; the press itself selected any other.
+  if (pressedItem_ && pressedWasSelected_ && container_->isDragSource() &&
       selectionMode() == QAbstractItemView::MultiSelection && event->button() == Qt::LeftButton &&
       itemAt(event->position().toPoint()) == pressedItem_) {
     const QModelIndex index = indexFromItem(pressedItem_);

@@ -42,5 +42,8 @@ private:
   bool showIcons_ = true;
   QPoint pressPosition_;
   QListWidgetItem* pressedItem_ = nullptr;
+  // Whether the pressed item was selected before the press: only such an
+  // item is taken out of a multiple selection by the click's release.
+  bool pressedWasSelected_ = false;
   bool dropHighlight_ = false;
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -137,6 +140,28 @@ TEST_F(DragDropTest, AProviderDestroyedUnregistersItself) {
     EXPECT_EQ(IDMHandler::itemProvider(list), &shortLived);
   }
   EXPECT_EQ(IDMHandler::itemProvider(list), nullptr);
+}
+
+// A click selects an unselected word of a drag source that takes several
+// selected objects, and a second click on it takes it out again; a press on
+// a selected word keeps the selection whole, so that a drag can carry it.
+TEST_F(DragDropTest, ClicksSelectAndDeselectInAMultipleSelectionDragSource) {
+  frame->setFocus();
+  frame->show();
+  auto* view = qobject_cast<QListWidget*>(list->widget());
+  if (!view) view = list->widget()->findChild<QListWidget*>();
+  ASSERT_NE(view, nullptr);
+  const auto click = [&](int row) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(row)).center());
+  };
+  click(1);
+  EXPECT_TRUE(list->isSelected(objects[1]));
+  click(3);
+  EXPECT_TRUE(list->isSelected(objects[1]));
+  EXPECT_TRUE(list->isSelected(objects[3]));
+  click(1);
+  EXPECT_FALSE(list->isSelected(objects[1]));
+  EXPECT_TRUE(list->isSelected(objects[3]));
 }
 
 }  // namespace
