@@ -183,6 +183,13 @@ ScoresWindow::ScoresWindow(MainWindow* main)
     }
   }
   sizeTo(ISize(width, height));
+  // A window widened or heightened for the name is moved, if need be, so
+  // that it stays on the desktop, its title bar and Quit within reach.
+  const IRectangle placed = rect();
+  const ISize desktop = IWindow::desktopWindow()->size();
+  const long left = std::max(0L, std::min(placed.minX(), desktop.width() - placed.width()));
+  const long bottom = std::max(0L, std::min(placed.minY(), desktop.height() - placed.height()));
+  if (left != placed.minX() || bottom != placed.minY()) moveTo(IPoint(left, bottom));
 
   const unsigned long pixelRange = answeredIndicator->armRange();
   const ScoreFigures figures = computeScoreFigures(tests, correct, answered, pixelRange);

@@ -271,6 +271,12 @@ TEST_F(ScoresWindowTest, LongUserNamesAreShownWhole) {
     const IRectangle client = scoresWindow->client()->rect();
     EXPECT_LE(line->rect().maxX(), client.width());
     EXPECT_LE(scoresWindow->size().width(), IWindow::desktopWindow()->size().width());
+    // The whole frame stays on the desktop, however wide the name made it.
+    const IRectangle frame = scoresWindow->rect();
+    EXPECT_GE(frame.minX(), 0);
+    EXPECT_GE(frame.minY(), 0);
+    EXPECT_LE(frame.maxX(), IWindow::desktopWindow()->size().width());
+    EXPECT_LE(frame.maxY(), IWindow::desktopWindow()->size().height());
     // The other lines keep their places, the arms their figures.
     EXPECT_EQ(shown(WindowId::scoresTestsText), "Number of Tests Taken: 1");
     expectArms(1, 12, 14);
