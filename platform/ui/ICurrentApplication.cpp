@@ -14,6 +14,7 @@
 #include "TestSeam.h"
 #include "WindowTracker.h"
 #include "ApplicationPrivate.h"
+#include "FocusReturn.h"
 #include "KeyFilter.h"
 
 namespace {
@@ -51,6 +52,7 @@ void ICurrentApplication::ensureApplication() {
   font.setStyleHint(QFont::SansSerif);
   QApplication::setFont(font);
   layer::installKeyFilter();
+  layer::installFocusReturn();
 }
 
 std::string ICurrentApplication::argv(int index) const {

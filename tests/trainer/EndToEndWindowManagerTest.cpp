@@ -1,10 +1,12 @@
 // The installed program in a real X server, once under a plain window
 // manager (openbox, started here like the server) and once without one:
 // where its frames lie, what the window manager is told about them, which
-// window stays above which, and where keys typed at once go.
+// window stays above which, where keys typed at once go, and which window
+// gets the keyboard back when one closes.
 
 #include "EndToEndSupport.h"
 
+#include <QFile>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -280,6 +282,31 @@ TEST_P(UnderWindowManager, KeysTypedAsAWindowOpensReachIt) {
   search.waitForFinished(5000);
   EXPECT_EQ(QString::fromLocal8Bit(search.readAllStandardOutput()).trimmed(), QString())
       << "Enter did not reach the user selection window";
+}
+
+// When a window of the program that had the keyboard goes, its owner gets
+// the keyboard back: Enter on the message about a damaged mistakes file
+// closes it, and the main window has the focus again, for Alt+S and the rest.
+TEST_P(UnderWindowManager, OwnerGetsTheKeyboardBackWhenAMessageCloses) {
+  const QString main = pressContinue(start({"/UBob"}));
+  ASSERT_FALSE(main.isEmpty());
+  QFile mistakes(QDir(data()).filePath("LEXOMMST.INI"));
+  ASSERT_TRUE(mistakes.open(QIODevice::WriteOnly));
+  mistakes.write("junk\n");
+  mistakes.close();
+  const QString pid = QString::number(trainer.processId());
+  const QStringList before = windowsOf(pid, env);
+  typeInto(main, {"alt+m"}, env);
+  const QString message = waitForNewWindow(pid, before, env);
+  ASSERT_FALSE(message.isEmpty()) << "no message about the damaged file";
+  typeInto(message, {"Return"}, env);
+  QString focus;
+  for (int i = 0; i < 30 && focus != main; ++i) {
+    std::this_thread::sleep_for(100ms);
+    focus = run("xdotool", {"getwindowfocus"}, env).trimmed();
+  }
+  EXPECT_FALSE(windowsOf(pid, env).contains(message)) << "Enter did not close the message";
+  EXPECT_EQ(focus.toStdString(), main.toStdString()) << "the main window did not get the keyboard back";
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnderWindowManager, ::testing::Values(true, false),

@@ -477,4 +477,23 @@ TEST_F(ApplicationTest, ArgumentsBeyondTheCountAreEmpty) {
   EXPECT_EQ(app.argv(-1), "");
 }
 
+// The owner gets the keyboard back when the owned frame that had it closes.
+TEST_F(ApplicationTest, ClosingTheActiveOwnedFrameActivatesItsOwner) {
+  auto settle = [] {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  };
+  TracedFrame owner("owner", 3001);
+  owner.show();
+  auto* owned = new TracedFrame("owned", 3002, &owner);
+  owned->setAutoDeleteObject();
+  owned->show();
+  settle();
+  ASSERT_EQ(QApplication::activeWindow(), owned->widget());
+  owned->close();
+  IPlatformTest::processPostedRequests();
+  settle();
+  EXPECT_EQ(trace, (std::vector<std::string>{"owned deleted"}));
+  EXPECT_EQ(QApplication::activeWindow(), owner.widget());
+}
+
 }  // namespace
