@@ -162,9 +162,6 @@ protected:
   std::unique_ptr<Program> program_;
 };
 
-// The main menu's eight items that a secondary window takes away.
-const std::vector<unsigned long> secondaryItems = {5409, 5380, 5384, 5392, 5424, 5472, 5408, 5440};
-
 // ---- The window as it opens -----------------------------------------------
 
 using TestWindow = AntonymTest;

@@ -49,10 +49,6 @@ constexpr unsigned long ignoreButton = ButtonId::drillIgnore;
 constexpr unsigned long allButtons[] = {okButton,      quitButton,      helpButton,
                                         correctButton, incorrectButton, ignoreButton};
 
-constexpr unsigned long secondaryItems[] = {MenuId::user,   MenuId::wordList, MenuId::drill,
-                                            MenuId::test,   MenuId::scores,   MenuId::mistakes,
-                                            MenuId::options, MenuId::help};
-
 constexpr char masteredText[] =
     "Congratulations! You have mastered this section. Quit and try the Test.";
 constexpr char rangeZeroTitle[] = "abase - adage";

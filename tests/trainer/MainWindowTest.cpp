@@ -560,8 +560,7 @@ TEST_F(SecondaryWindows, AWindowThatCannotBeBuiltLeavesTheMainMenuUsable) {
     const IPlatformTest::MessageBoxRecord* box = lastMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(box->text.find(c.file), std::string::npos) << box->text;
-    for (unsigned long item : {MenuId::user, MenuId::wordList, MenuId::drill, MenuId::test,
-                               MenuId::scores, MenuId::mistakes, MenuId::options, MenuId::help}) {
+    for (unsigned long item : secondaryItems) {
       EXPECT_TRUE(program.main().menuBar->isItemEnabled(item)) << item;
     }
     std::ofstream(c.file, std::ios::binary | std::ios::trunc) << kept;

@@ -35,9 +35,6 @@ namespace {
 constexpr unsigned long okButton = ButtonId::mistakesOk;
 constexpr unsigned long clearButton = ButtonId::mistakesClear;
 constexpr unsigned long deleteButton = ButtonId::mistakesDelete;
-constexpr unsigned long secondaryItems[] = {MenuId::user,    MenuId::wordList, MenuId::drill,
-                                            MenuId::test,    MenuId::scores,   MenuId::mistakes,
-                                            MenuId::options, MenuId::help};
 const ICnrCtl::Style startStyle = IWindow::visible | ICnrCtl::singleSelection;
 
 // The definition of the word at an index of a range, read through the module.

@@ -20,10 +20,6 @@
 namespace trainertest {
 namespace {
 
-constexpr unsigned long secondaryItems[] = {MenuId::user,    MenuId::wordList, MenuId::drill,
-                                            MenuId::test,    MenuId::scores,   MenuId::mistakes,
-                                            MenuId::options, MenuId::help};
-
 struct FiguresCase {
   std::int32_t tests, correct, answered;
   unsigned long pixelRange;

@@ -41,6 +41,12 @@ inline constexpr char scores[] = "LEXOMSCO.INI";
 inline constexpr char levels[] = "LEXOMLVL.INI";
 inline constexpr char missed[] = "LEXOMMST.INI";
 
+// The main menu's eight items that a secondary window takes away while it is
+// open.
+inline constexpr unsigned long secondaryItems[] = {MenuId::user,    MenuId::wordList, MenuId::drill,
+                                                   MenuId::test,    MenuId::scores,   MenuId::mistakes,
+                                                   MenuId::options, MenuId::help};
+
 // The exit of the program (Quit Program) fails the test unless the test has
 // put its own handler in place.
 inline void installUnexpectedExitHandler() {
@@ -143,23 +149,21 @@ private:
 inline std::vector<unsigned long> allIcons(unsigned long icon) { return std::vector<unsigned long>(53, icon); }
 
 // Profile files, read back and prepared through the store itself.
-inline std::vector<std::string> applicationsOf(const char* file) {
-  IProfile profile(file);
+// The names the cursor walks over, in the file's order.
+inline std::vector<std::string> namesUnder(const IProfile& profile, IProfile::Cursor cursor) {
   std::vector<std::string> names;
-  IProfile::Cursor cursor(profile);
   for (cursor.setToFirst(); cursor.isValid(); cursor.setToNext()) {
     names.push_back(profile.applicationOrKeyAt(cursor).str());
   }
   return names;
 }
+inline std::vector<std::string> applicationsOf(const char* file) {
+  IProfile profile(file);
+  return namesUnder(profile, IProfile::Cursor(profile));
+}
 inline std::vector<std::string> keysOf(const char* file, const char* application) {
   IProfile profile(file);
-  std::vector<std::string> names;
-  IProfile::Cursor cursor(profile, application);
-  for (cursor.setToFirst(); cursor.isValid(); cursor.setToNext()) {
-    names.push_back(profile.applicationOrKeyAt(cursor).str());
-  }
-  return names;
+  return namesUnder(profile, IProfile::Cursor(profile, application));
 }
 inline std::optional<long> integerOf(const char* file, const char* application, const char* key) {
   IProfile profile(file);

@@ -24,9 +24,6 @@ constexpr unsigned long okButton = ButtonId::userOk;
 constexpr unsigned long cancelButton = ButtonId::userCancel;
 constexpr unsigned long deleteButton = ButtonId::userDelete;
 constexpr unsigned long resetButton = ButtonId::userReset;
-constexpr unsigned long secondaryItems[] = {MenuId::user,    MenuId::wordList, MenuId::drill,
-                                            MenuId::test,    MenuId::scores,   MenuId::mistakes,
-                                            MenuId::options, MenuId::help};
 
 class UserSelection : public TrainerTest {
 protected:
