@@ -22,8 +22,7 @@ QByteArray contentsOf(const QString& path) {
 }  // namespace
 
 TEST(EndToEndDamagedProfile, TheMessageNamesTheFileAndTheProgramEndsWithStatusOne) {
-  ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";
-  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is not installed";
+  ASSERT_NO_FATAL_FAILURE(requireTools({"Xvfb", "xdotool"}));
 
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
@@ -49,10 +48,8 @@ TEST(EndToEndDamagedProfile, TheMessageNamesTheFileAndTheProgramEndsWithStatusOn
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write("[Alice]\nTests=3\n");
     } else {
-      const fs::path previous = fs::current_path();
-      fs::current_path(data.toStdString());
+      const InFolder inData(data);
       IProfile("LEXOMLVL.INI").addOrReplaceElementWithKey("4896", IString("two"), "Alice");
-      fs::current_path(previous);
     }
     const QByteArray before = contentsOf(damaged);
     ASSERT_FALSE(before.isEmpty());

@@ -11,8 +11,7 @@
 using namespace e2e;
 
 TEST(EndToEndDrill, AWrongAnswerGradedIncorrectIsCountedAndSetsTheLevelToZero) {
-  ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";
-  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is not installed";
+  ASSERT_NO_FATAL_FAILURE(requireTools({"Xvfb", "xdotool"}));
 
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
@@ -26,14 +25,11 @@ TEST(EndToEndDrill, AWrongAnswerGradedIncorrectIsCountedAndSetsTheLevelToZero) {
   const QProcessEnvironment env = displayEnvironment(server);
 
   QProcess trainer;
-  trainer.setProcessEnvironment(env);
-  trainer.setWorkingDirectory(data);
-  trainer.start(program, {"/UAlice"});
-  ASSERT_TRUE(trainer.waitForStarted(10000));
+  const QString pid = startProgram(trainer, program, data, {"/UAlice"}, env);
+  ASSERT_FALSE(pid.isEmpty());
 
   // The intro window, untitled, with the focus on Continue.
-  const QString intro = run("xdotool", {"search", "--sync", "--onlyvisible", "--pid",
-                                        QString::number(trainer.processId())}, env)
+  const QString intro = run("xdotool", {"search", "--sync", "--onlyvisible", "--pid", pid}, env)
                             .split('\n')
                             .first();
   typeInto(intro, {"Return"}, env);

@@ -38,8 +38,7 @@ void mouse(const QStringList& arguments, const QProcessEnvironment& env) {
 }  // namespace
 
 TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
-  ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";
-  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is not installed";
+  ASSERT_NO_FATAL_FAILURE(requireTools({"Xvfb", "xdotool"}));
 
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
@@ -49,14 +48,12 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
   ASSERT_TRUE(fs::exists(program.toStdString()));
 
   // The missed words, seeded through the store as a drill would leave them.
-  const fs::path previous = fs::current_path();
-  fs::current_path(data.toStdString());
   {
+    const InFolder inData(data);
     IProfile missed("LEXOMMST.INI");
     missed.addOrReplaceElementWithKey("abase", 2L, "Alice");
     missed.addOrReplaceElementWithKey("abbot", 1L, "Alice");
   }
-  fs::current_path(previous);
 
   XServer server;
   ASSERT_TRUE(server.isRunning()) << "no X server could be started";
@@ -114,7 +111,7 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
   ASSERT_TRUE(trainer.waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(trainer.exitCode(), 0) << trainer.readAllStandardError().toStdString();
 
-  fs::current_path(data.toStdString());
+  const InFolder inData(data);
   {
     IProfile missed("LEXOMMST.INI");
     EXPECT_FALSE(missed.containsKeyName("abase", "Alice"))
@@ -123,5 +120,4 @@ TEST(EndToEndMistakes, AMissedWordDraggedOntoTheDropImageLeavesTheFile) {
     EXPECT_EQ(missed.integerWithKey("abbot", "Alice"), 1);
     EXPECT_EQ(missed.numberOfKeys("Alice"), 1u);
   }
-  fs::current_path(previous);
 }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -30,6 +31,14 @@ inline QString run(const QString& program, const QStringList& arguments, const Q
   EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(' ').toStdString()
                                    << ": " << process.readAllStandardError().toStdString();
   return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// Fails the test unless each tool is on the path; a fatal failure, so that
+// the caller stops under ASSERT_NO_FATAL_FAILURE.
+inline void requireTools(std::initializer_list<const char*> tools) {
+  for (const char* tool : tools) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << " is not installed";
+  }
 }
 
 class XServer {

@@ -11,8 +11,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
-  ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";
-  ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is not installed";
+  ASSERT_NO_FATAL_FAILURE(requireTools({"Xvfb", "xdotool"}));
 
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
@@ -20,9 +19,7 @@ TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
   const QString data = scratch.filePath("data");
   ASSERT_TRUE(QDir().mkpath(data));
 
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  run(LEXOMIRE_CMAKE_COMMAND, {"--install", LEXOMIRE_BUILD_DIR, "--prefix", prefix}, env, 120000);
-  const QString program = prefix + "/bin/LEXOM00";
+  const QString program = installProgram(scratch, QProcessEnvironment::systemEnvironment());
   ASSERT_TRUE(fs::exists(program.toStdString()));
   for (const char* file : {"LEXOMAT1.so", "LEXOMAT2.so", "LEXTEST.HLP", "LEXOM01.HLP", "LEXOM03.HLP",
                            "LEXOM04.HLP", "LEXOM09.HLP", "LEXOM10.HLP", "LEXOM53.HLP"}) {
@@ -31,16 +28,11 @@ TEST(EndToEnd, InstalledProgramStartsContinuesAndExitsThroughTheKeyboard) {
 
   XServer server;
   ASSERT_TRUE(server.isRunning()) << "no X server could be started";
-  env.insert("DISPLAY", server.display());
-  env.insert("QT_QPA_PLATFORM", "xcb");
-  env.remove("XDG_SESSION_TYPE");
+  const QProcessEnvironment env = displayEnvironment(server);
 
   QProcess trainer;
-  trainer.setProcessEnvironment(env);
-  trainer.setWorkingDirectory(data);
-  trainer.start(program, {"/UAlice"});
-  ASSERT_TRUE(trainer.waitForStarted(10000));
-  const QString pid = QString::number(trainer.processId());
+  const QString pid = startProgram(trainer, program, data, {"/UAlice"}, env);
+  ASSERT_FALSE(pid.isEmpty());
 
   // The intro window, with the focus on Continue.
   const QString intro = run("xdotool", {"search", "--sync", "--onlyvisible", "--pid", pid}, env)

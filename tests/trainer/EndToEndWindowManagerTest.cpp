@@ -116,15 +116,14 @@ std::string text(const QRect& r) {
 class UnderWindowManager : public ::testing::TestWithParam<bool> {
 protected:
   void SetUp() override {
-    ASSERT_FALSE(QStandardPaths::findExecutable("Xvfb").isEmpty()) << "Xvfb is not installed";
-    ASSERT_FALSE(QStandardPaths::findExecutable("xprop").isEmpty()) << "xprop is not installed";
+    ASSERT_NO_FATAL_FAILURE(requireTools({"Xvfb", "xprop"}));
     ASSERT_TRUE(scratch.isValid());
     ASSERT_TRUE(QDir().mkpath(data()));
     program = installProgram(scratch, QProcessEnvironment::systemEnvironment());
     ASSERT_TRUE(server.isRunning()) << "no X server could be started";
     env = displayEnvironment(server);
     if (GetParam()) {
-      ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty()) << "openbox is not installed";
+      ASSERT_NO_FATAL_FAILURE(requireTools({"openbox"}));
       manager.emplace(env);
       ASSERT_TRUE(manager->isRunning()) << "openbox did not start";
     }
@@ -330,10 +329,7 @@ TEST(EndToEndNotice, NoticeWithoutOwnerBearsTheProgramsName) {
   ASSERT_TRUE(server.isRunning());
   const QProcessEnvironment env = displayEnvironment(server);
   QProcess trainer;
-  trainer.setProcessEnvironment(env);
-  trainer.setWorkingDirectory(data);
-  trainer.start(program, {"/UAlice"});
-  ASSERT_TRUE(trainer.waitForStarted(10000));
+  ASSERT_FALSE(startProgram(trainer, program, data, {"/UAlice"}, env).isEmpty());
   const QString notice = waitForWindow("^Lexomire$", env);
   ASSERT_FALSE(notice.isEmpty()) << "no notice titled Lexomire";
   typeInto(notice, {"Return"}, env);
