@@ -2,6 +2,11 @@
 // The one application of a benchmark run, on the offscreen platform, with the
 // program's resources registered; made by the first benchmark that needs it.
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
 #include "IPlatformTest.h"
 #include "ResourceTables.h"
 
@@ -15,4 +20,12 @@ inline void prepareBenchApplication() {
     return true;
   }();
   static_cast<void>(ready);
+}
+
+// Deletes a bare Qt window and lets its events run out, outside the timing.
+inline void deleteBareWindowUntimed(benchmark::State& state, QWidget* window) {
+  state.PauseTiming();
+  delete window;
+  QApplication::processEvents();
+  state.ResumeTiming();
 }

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "BenchApplication.h"
 #include "AntonymTestWindow.h"
 #include "ProgramHelpWindow.h"
 #include "IMenuBar.h"
@@ -29,7 +30,6 @@
 #include "IntroWindow.h"
 #include "LibraryProcedure.h"
 #include "MainWindow.h"
-#include "ResourceTables.h"
 #include "RangeObject.h"
 #include "ResourceIds.h"
 #include "ResultsWindow.h"
@@ -45,11 +45,7 @@ constexpr unsigned long testItem = MenuId::test;
 // the cursor on range 0, built once.
 MainWindow& preparedMainWindow() {
   static MainWindow* mainWindow = [] {
-    static int argc = 1;
-    static char name[] = "lexomire_bench";
-    static char* argv[] = {name, nullptr};
-    IPlatformTest::initialize(argc, argv);
-    resources::registerResources();
+    prepareBenchApplication();
     const fs::path folder = fs::temp_directory_path() / "lexomire-bench-antonym-test";
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -190,10 +186,7 @@ void BM_BareQtTabWidgetOfFifteenPages(benchmark::State& state) {
     benchmark::DoNotOptimize(key[0]);
     benchmark::DoNotOptimize(window->isVisible());
 
-    state.PauseTiming();
-    delete window;
-    QApplication::processEvents();
-    state.ResumeTiming();
+    deleteBareWindowUntimed(state, window);
   }
 }
 BENCHMARK(BM_BareQtTabWidgetOfFifteenPages)->Unit(benchmark::kMillisecond);

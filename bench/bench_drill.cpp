@@ -140,10 +140,7 @@ void BM_BareQtWindowWithFiveTextsAndSixButtons(benchmark::State& state) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(window->isVisible());
 
-    state.PauseTiming();
-    delete window;
-    QApplication::processEvents();
-    state.ResumeTiming();
+    deleteBareWindowUntimed(state, window);
   }
 }
 BENCHMARK(BM_BareQtWindowWithFiveTextsAndSixButtons)->Unit(benchmark::kMillisecond);

@@ -17,12 +17,12 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchApplication.h"
 #include "IPlatformTest.h"
 #include "IProfile.h"
 #include "IntroWindow.h"
 #include "MainWindow.h"
 #include "MistakesWindow.h"
-#include "ResourceTables.h"
 #include "ScoresWindow.h"
 
 namespace {
@@ -55,11 +55,7 @@ double milliseconds(Clock::duration d) {
 // a folder of its own holding the user's 4,000 missed words and score entries.
 void prepare() {
   static const fs::path folder = [] {
-    static int argc = 1;
-    static char name[] = "lexomire_bench";
-    static char* argv[] = {name, nullptr};
-    IPlatformTest::initialize(argc, argv);
-    resources::registerResources();
+    prepareBenchApplication();
     const fs::path path = fs::temp_directory_path() / "lexomire-bench-mistakes";
     fs::remove_all(path);
     fs::create_directories(path);
@@ -147,10 +143,7 @@ void BM_BareQtList4000Words(benchmark::State& state) {
     benchmark::DoNotOptimize(window->isVisible());
     total += Clock::now() - start;
 
-    state.PauseTiming();
-    delete window;
-    QApplication::processEvents();
-    state.ResumeTiming();
+    deleteBareWindowUntimed(state, window);
   }
   means.bareList = milliseconds(total) / static_cast<double>(state.iterations());
 }

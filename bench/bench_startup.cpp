@@ -76,10 +76,7 @@ void BM_InProcessOffscreenBareWindowBuilt(benchmark::State& state) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(window->isVisible());
 
-    state.PauseTiming();
-    delete window;
-    QApplication::processEvents();
-    state.ResumeTiming();
+    deleteBareWindowUntimed(state, window);
   }
 }
 BENCHMARK(BM_InProcessOffscreenBareWindowBuilt)->Unit(benchmark::kMillisecond);
