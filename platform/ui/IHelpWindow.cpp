@@ -18,6 +18,7 @@
 #include "IHelpLibraries.h"
 #include "HelpViewer.h"
 #include "IResources.h"
+#include "ApplicationFilter.h"
 #include "ApplicationPrivate.h"
 #include "ContainerAccess.h"
 #include "Conversions.h"
@@ -328,13 +329,7 @@ bool IHelpWindow::showMenuItemHelpFor(IWindow* window, unsigned long itemId) {
   return true;
 }
 
-void IHelpWindow::installHelpKey() {
-  static HelpKeyFilter* filter = nullptr;
-  if (filter || !QApplication::instance()) return;
-  filter = new HelpKeyFilter;
-  filter->setParent(QApplication::instance());
-  QApplication::instance()->installEventFilter(filter);
-}
+void IHelpWindow::installHelpKey() { layer::installApplicationFilter<HelpKeyFilter>(); }
 
 // The help handler.
 

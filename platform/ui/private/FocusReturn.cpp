@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ApplicationFilter.h"
+
 namespace {
 
 // Watches the program's top-level windows: remembers the order they were
@@ -54,10 +56,4 @@ private:
 
 }  // namespace
 
-void layer::installFocusReturn() {
-  static FocusReturn* watch = nullptr;
-  if (watch || !QApplication::instance()) return;
-  watch = new FocusReturn;
-  watch->setParent(QApplication::instance());
-  QApplication::instance()->installEventFilter(watch);
-}
+void layer::installFocusReturn() { layer::installApplicationFilter<FocusReturn>(); }

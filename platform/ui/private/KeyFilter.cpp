@@ -10,6 +10,7 @@
 
 #include "IKeyboardEvent.h"
 #include "IWindow.h"
+#include "ApplicationFilter.h"
 
 namespace {
 
@@ -119,11 +120,5 @@ void layer::handKeyboardTo(QWidget* frame) {
   keyboardTakerDeadline.setRemainingTime(1000);
 }
 
-void layer::installKeyFilter() {
-  static KeyFilter* filter = nullptr;
-  if (filter || !QApplication::instance()) return;
-  filter = new KeyFilter;
-  filter->setParent(QApplication::instance());
-  QApplication::instance()->installEventFilter(filter);
-}
+void layer::installKeyFilter() { layer::installApplicationFilter<KeyFilter>(); }
 
