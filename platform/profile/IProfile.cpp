@@ -50,6 +50,7 @@
 #include <new>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -225,6 +226,15 @@ std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + 
   failSystem(fileName, doing);
 }
 
+// After stat or realpath found nothing at the path: a link that stands there,
+// leading to nothing, fails; a path with nothing at all returns.
+void failOnLinkToNothing(const std::string& path, const IString& fileName, const char* doing) {
+  struct stat link;
+  if (::lstat(path.c_str(), &link) != 0) return;
+  errno = ENOENT;
+  failToReach(path, fileName, doing);
+}
+
 // Only regular files are read: a FIFO would block, a device could be endless.
 void checkRegular(const struct stat& info, const IString& fileName) {
   if (S_ISREG(info.st_mode)) return;
@@ -239,7 +249,11 @@ void checkRegular(const struct stat& info, const IString& fileName) {
 
 struct FdCloser {
   int fd;
-  ~FdCloser() { ::close(fd); }
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+  // Hands the descriptor on, open, to the caller.
+  int release() { return std::exchange(fd, -1); }
 };
 
 // ---- reading ---------------------------------------------------------------
@@ -423,11 +437,7 @@ const Content& current(IProfile::File& file) {
   struct stat info;
   if (::stat(file.path.c_str(), &info) != 0) {
     if (errno != ENOENT) failToReach(file.path, file.fileName, "cannot be read");
-    struct stat link;
-    if (::lstat(file.path.c_str(), &link) == 0) {  // a link to nothing
-      errno = ENOENT;
-      failToReach(file.path, file.fileName, "cannot be read");
-    }
+    failOnLinkToNothing(file.path, file.fileName, "cannot be read");
     file.content = Content();
     file.stamp = Stamp();
     file.loaded = true;
@@ -931,11 +941,7 @@ std::string writeTarget(const IProfile::File& file) {
   char resolved[PATH_MAX];
   if (::realpath(file.path.c_str(), resolved)) return resolved;
   if (errno != ENOENT) failToReach(file.path, file.fileName, "cannot be written");
-  struct stat link;
-  if (::lstat(file.path.c_str(), &link) == 0) {  // a link to nothing
-    errno = ENOENT;
-    failToReach(file.path, file.fileName, "cannot be written");
-  }
+  failOnLinkToNothing(file.path, file.fileName, "cannot be written");
   return file.path;
 }
 
@@ -957,31 +963,19 @@ int openLocked(IProfile::File& file, bool create, std::string& target) {
       publish(target, file.fileName, emptyProfile().bytes, false, nullptr);
       continue;
     }
+    FdCloser closer{fd};  // a failure's message is made before the close
     struct stat opened;
-    if (::fstat(fd, &opened) != 0) {
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      failSystem(file.fileName, "cannot be read");
-    }
-    if (!S_ISREG(opened.st_mode)) {
-      ::close(fd);
-      checkRegular(opened, file.fileName);
-    }
+    if (::fstat(fd, &opened) != 0) failSystem(file.fileName, "cannot be read");
+    checkRegular(opened, file.fileName);
     int locked;
     while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
-    if (locked != 0) {
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      failSystem(file.fileName, "cannot be locked");
-    }
+    if (locked != 0) failSystem(file.fileName, "cannot be locked");
     // Another writer may have renamed a new file over this one while we
     // waited; then the lock belongs to the file that is there now.
     struct stat now;
-    if (::stat(target.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino) return fd;
-    ::close(fd);
+    if (::stat(target.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+      return closer.release();
   }
 }
 
