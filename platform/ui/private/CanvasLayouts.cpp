@@ -66,22 +66,29 @@ std::vector<int> splitByWeights(int length, const std::vector<unsigned long>& we
 
 }  // namespace
 
-// ---------------------------------------------------------------- split
+// ---------------------------------------------------------------- item list
 
-SplitLayout::~SplitLayout() {
+ItemListLayout::~ItemListLayout() {
   for (QLayoutItem* item : items_) delete item;
 }
 
-QLayoutItem* SplitLayout::itemAt(int index) const {
+QLayoutItem* ItemListLayout::itemAt(int index) const {
   return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-QLayoutItem* SplitLayout::takeAt(int index) {
+QLayoutItem* ItemListLayout::takeAt(int index) {
   if (index < 0 || index >= count()) return nullptr;
   QLayoutItem* item = items_[static_cast<std::size_t>(index)];
   items_.erase(items_.begin() + index);
-  shares_.erase(item->widget());
   invalidate();
+  return item;
+}
+
+// ---------------------------------------------------------------- split
+
+QLayoutItem* SplitLayout::takeAt(int index) {
+  QLayoutItem* item = ItemListLayout::takeAt(index);
+  if (item) shares_.erase(item->widget());
   return item;
 }
 
@@ -179,22 +186,6 @@ void SplitLayout::dragBar(int index, int pos) {
 }
 
 // ---------------------------------------------------------------- set
-
-SetLayout::~SetLayout() {
-  for (QLayoutItem* item : items_) delete item;
-}
-
-QLayoutItem* SetLayout::itemAt(int index) const {
-  return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
-}
-
-QLayoutItem* SetLayout::takeAt(int index) {
-  if (index < 0 || index >= count()) return nullptr;
-  QLayoutItem* item = items_[static_cast<std::size_t>(index)];
-  items_.erase(items_.begin() + index);
-  invalidate();
-  return item;
-}
 
 QSize SetLayout::sizeHint() const {
   int width = margin_.width(), height = 0, n = 0;

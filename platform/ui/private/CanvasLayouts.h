@@ -12,13 +12,28 @@
 #include <map>
 #include <vector>
 
+// The children of a canvas in the order they were added, owned by the
+// layout: what a split canvas's and a set canvas's layouts share.
+class ItemListLayout : public QLayout {
+public:
+  explicit ItemListLayout(QWidget* canvas) : QLayout(canvas) { setContentsMargins(0, 0, 0, 0); }
+  ~ItemListLayout() override;
+
+  void addItem(QLayoutItem* item) override { items_.push_back(item); }
+  QLayoutItem* itemAt(int index) const override;
+  QLayoutItem* takeAt(int index) override;
+  int count() const override { return static_cast<int>(items_.size()); }
+
+protected:
+  std::vector<QLayoutItem*> items_;
+};
+
 // Panes stacked (top to bottom) or side by side (left to right) in the order
 // they were added; each gets its share of the length left after the split
 // bars, the shares taken as weights (percentages when they add up to 100).
-class SplitLayout : public QLayout {
+class SplitLayout : public ItemListLayout {
 public:
-  explicit SplitLayout(QWidget* canvas) : QLayout(canvas) { setContentsMargins(0, 0, 0, 0); }
-  ~SplitLayout() override;
+  explicit SplitLayout(QWidget* canvas) : ItemListLayout(canvas) {}
 
   void setStacked(bool stacked) { stacked_ = stacked; invalidate(); }
   bool isStacked() const { return stacked_; }
@@ -31,17 +46,13 @@ public:
   // Moves the bar between pane index and index + 1 to pixel position pos.
   void dragBar(int index, int pos);
 
-  void addItem(QLayoutItem* item) override { items_.push_back(item); }
-  QLayoutItem* itemAt(int index) const override;
-  QLayoutItem* takeAt(int index) override;
-  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* takeAt(int index) override;  // forgets the pane's share too
   QSize sizeHint() const override;
   QSize minimumSize() const override { return QSize(0, 0); }
   void setGeometry(const QRect& r) override;
 
 private:
   std::vector<QLayoutItem*> visibleItems() const;
-  std::vector<QLayoutItem*> items_;
   std::map<QWidget*, unsigned long> shares_;
   std::vector<QWidget*> barWidgets_;
   bool stacked_ = false;
@@ -50,19 +61,14 @@ private:
 
 // A row from the top left corner: margin, then each child at its preferred
 // size with pad between them.
-class SetLayout : public QLayout {
+class SetLayout : public ItemListLayout {
 public:
-  explicit SetLayout(QWidget* canvas) : QLayout(canvas) { setContentsMargins(0, 0, 0, 0); }
-  ~SetLayout() override;
+  explicit SetLayout(QWidget* canvas) : ItemListLayout(canvas) {}
   void setMargin(const QSize& margin) { margin_ = margin; invalidate(); }
   void setPad(const QSize& pad) { pad_ = pad; invalidate(); }
   QSize margin() const { return margin_; }
   QSize pad() const { return pad_; }
 
-  void addItem(QLayoutItem* item) override { items_.push_back(item); }
-  QLayoutItem* itemAt(int index) const override;
-  QLayoutItem* takeAt(int index) override;
-  int count() const override { return static_cast<int>(items_.size()); }
   QSize sizeHint() const override;
   // A row may be given less width than it would like (a frame sized by the
   // program): its children then share the width there is.
@@ -70,7 +76,6 @@ public:
   void setGeometry(const QRect& r) override;
 
 private:
-  std::vector<QLayoutItem*> items_;
   QSize margin_{10, 10};
   QSize pad_{10, 10};
 };
