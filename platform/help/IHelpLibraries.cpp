@@ -11,11 +11,17 @@ void IHelpLibraries::add(const char* names) {
     std::size_t end = pos;
     while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
     if (end > pos) {
-      names_.push_back(text.substr(pos, end - pos));
-      entries_.push_back(Entry{names_.back(), false, std::nullopt, {}});
+      entries_.push_back(Entry{text.substr(pos, end - pos), false, std::nullopt, {}});
     }
     pos = end;
   }
+}
+
+std::vector<std::string> IHelpLibraries::names() const {
+  std::vector<std::string> names;
+  names.reserve(entries_.size());
+  for (const Entry& entry : entries_) names.push_back(entry.name);
+  return names;
 }
 
 IHelpLibraries::Entry& IHelpLibraries::load(Entry& entry) {
@@ -48,9 +54,9 @@ IHelpLibraries::Found IHelpLibraries::find(unsigned long number) {
     }
   }
   std::string list;
-  for (std::size_t i = 0; i < names_.size(); ++i) list += (i ? ", " : "") + names_[i];
+  for (const Entry& entry : entries_) list += (list.empty() ? "" : ", ") + entry.name;
   found.details += "Help panel " + std::to_string(number) +
-                   (names_.empty() ? std::string(" cannot be shown: no help library is named.")
+                   (entries_.empty() ? std::string(" cannot be shown: no help library is named.")
                                    : " is in none of the help libraries " + list + ".");
   // For the reader: which help is missing, in plain words; the paths and the
   // panel number are in the details.

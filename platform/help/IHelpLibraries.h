@@ -13,7 +13,8 @@ class IHelpLibraries {
 public:
   // Adds file names separated by blanks, after those already there.
   void add(const char* names);
-  const std::vector<std::string>& names() const { return names_; }
+  // The file names, in the order they were added.
+  std::vector<std::string> names() const;
 
   struct Found {
     const IHelpPanel* panel = nullptr;  // nullptr when no library holds it
@@ -46,6 +47,5 @@ private:
   };
   Entry& load(Entry& entry);
 
-  std::vector<std::string> names_;
   std::vector<Entry> entries_;
 };
