@@ -12,6 +12,7 @@
 #include "IStaticText.h"
 #include "LibraryProcedure.h"
 #include "MainWindow.h"
+#include "PushButtonRow.h"
 #include "RangeObject.h"
 #include "ResourceIds.h"
 #include "Runtime.h"
@@ -134,24 +135,14 @@ DrillWindow::DrillWindow(unsigned long frameId, MainWindow* main, bool guessWord
   buttonCanvas->setMargin(ISize(5, 5));
   buttonCanvas->setPad(ISize(10, 10));
 
-  const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
-  const struct {
-    IPushButton** button;
-    unsigned long id;
-    unsigned long textId;
-  } buttons[] = {
+  addPushButtons(buttonCanvas, {
       {&okButton, ButtonId::drillOk, StringId::ok},
       {&quitButton, ButtonId::drillQuit, StringId::quit},
       {&helpButton, ButtonId::drillHelp, StringId::help},
       {&correctButton, ButtonId::drillCorrect, StringId::correct},
       {&incorrectButton, ButtonId::drillIncorrect, StringId::incorrect},
       {&ignoreButton, ButtonId::drillIgnore, StringId::ignore},
-  };
-  for (const auto& entry : buttons) {
-    *entry.button = new IPushButton(entry.id, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
-    (*entry.button)->setAutoDeleteObject();
-    (*entry.button)->setText(IResourceId(entry.textId));
-  }
+  });
   enableGrades(false);
   addExtension(buttonCanvas, IFrameWindow::belowClient, 60, IFrameWindow::none);
 

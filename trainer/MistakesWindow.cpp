@@ -10,6 +10,7 @@
 #include "ISetCanvas.h"
 #include "ISplitCanvas.h"
 #include "MainWindow.h"
+#include "PushButtonRow.h"
 #include "ResourceIds.h"
 #include "UserRecords.h"
 
@@ -68,20 +69,10 @@ MistakesWindow::MistakesWindow(const IString& user, MainWindow* main)
   buttonCanvas->setAutoDeleteObject();
   buttonCanvas->setMargin(ISize(0, 0));
   buttonCanvas->setPad(ISize(0, 0));
-  const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
-  const struct {
-    IPushButton** button;
-    unsigned long id;
-    unsigned long textId;
-  } buttons[] = {{&okButton, ButtonId::mistakesOk, StringId::ok},
-                 {&clearButton, ButtonId::mistakesClear, StringId::clearMissedWords},
-                 {&deleteButton, ButtonId::mistakesDelete, StringId::deleteMissedWord}};
-  for (const auto& entry : buttons) {
-    *entry.button =
-        new IPushButton(entry.id, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
-    (*entry.button)->setAutoDeleteObject();
-    (*entry.button)->setText(IResourceId(entry.textId));
-  }
+  addPushButtons(buttonCanvas,
+                 {{&okButton, ButtonId::mistakesOk, StringId::ok},
+                  {&clearButton, ButtonId::mistakesClear, StringId::clearMissedWords},
+                  {&deleteButton, ButtonId::mistakesDelete, StringId::deleteMissedWord}});
   addExtension(buttonCanvas, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
 
   okButton->setFocus();

@@ -10,6 +10,7 @@
 #include "ISetCanvas.h"
 #include "IStaticText.h"
 #include "MainWindow.h"
+#include "PushButtonRow.h"
 #include "ResourceIds.h"
 #include "RangeObject.h"
 #include "UserRecords.h"
@@ -49,18 +50,12 @@ UserSelectionWindow::UserSelectionWindow(IString* currentUserName, MainWindow* m
   buttonCanvas->setAutoDeleteObject();
   buttonCanvas->setMargin(ISize(0, 0));
   buttonCanvas->setPad(ISize(0, 0));
-  const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
-  const std::pair<IPushButton**, std::pair<unsigned long, unsigned long>> buttons[] = {
-      {&okButton, {ButtonId::userOk, StringId::ok}},
-      {&cancelButton, {ButtonId::userCancel, StringId::cancel}},
-      {&deleteButton, {ButtonId::userDelete, StringId::deleteText}},
-      {&resetButton, {ButtonId::userReset, StringId::reset}},
-  };
-  for (const auto& [button, ids] : buttons) {
-    *button = new IPushButton(ids.first, buttonCanvas, buttonCanvas, IRectangle(), buttonStyle);
-    (*button)->setAutoDeleteObject();
-    (*button)->setText(IResourceId(ids.second));
-  }
+  addPushButtons(buttonCanvas, {
+      {&okButton, ButtonId::userOk, StringId::ok},
+      {&cancelButton, ButtonId::userCancel, StringId::cancel},
+      {&deleteButton, ButtonId::userDelete, StringId::deleteText},
+      {&resetButton, ButtonId::userReset, StringId::reset},
+  });
   addExtension(buttonCanvas, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
 
   nameBox->setText(*userName);
