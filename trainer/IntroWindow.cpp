@@ -9,6 +9,7 @@
 #include "ISplitCanvas.h"
 #include "IStaticText.h"
 #include "MainWindow.h"
+#include "PushButtonRow.h"
 #include "ResourceIds.h"
 
 IntroWindow::IntroWindow(const IResourceId& frameId, MainWindow* mainWindowToSetUp)
@@ -47,15 +48,9 @@ IntroWindow::IntroWindow(const IResourceId& frameId, MainWindow* mainWindowToSet
   buttonCanvas->setMargin(ISize(40, 40));
   buttonCanvas->setPad(ISize(50, 50));
 
-  const IPushButton::Style buttonStyle = IPushButton::currentDefaultStyle() | IWindow::tabStop;
-  continueButton = new IPushButton(ButtonId::introContinue, buttonCanvas, buttonCanvas,
-                                   IRectangle(), buttonStyle);
-  continueButton->setAutoDeleteObject();
-  continueButton->setText(IResourceId(StringId::continueText));
-  quitButton = new IPushButton(ButtonId::introQuitProgram, buttonCanvas, buttonCanvas,
-                               IRectangle(), buttonStyle);
-  quitButton->setAutoDeleteObject();
-  quitButton->setText(IResourceId(StringId::quitProgram));
+  addPushButtons(buttonCanvas,
+                 {{&continueButton, ButtonId::introContinue, StringId::continueText},
+                  {&quitButton, ButtonId::introQuitProgram, StringId::quitProgram}});
 
   addExtension(buttonCanvas, IFrameWindow::belowClient, 82, IFrameWindow::none);
 
