@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "AntonymTestWindow.h"
+#include "GridPanes.h"
 #include "IMultiCellCanvas.h"
 #include "IProgressIndicator.h"
 #include "IPushButton.h"
@@ -15,26 +16,6 @@ namespace {
 
 // A scale from 0 to 15: 16 ticks labelled "0" to "15".
 constexpr unsigned long tickCount = 16;
-constexpr unsigned long shaftBreadth = 25;
-
-IProgressIndicator* makeIndicator(unsigned long id, IMultiCellCanvas* grid) {
-  auto* indicator = new IProgressIndicator(id, grid, grid, IRectangle(), tickCount, 0,
-                                           IProgressIndicator::currentDefaultStyle());
-  indicator->setAutoDeleteObject();
-  indicator->setShaftBreadth(shaftBreadth);
-  for (unsigned long tick = 0; tick < tickCount; ++tick) {
-    indicator->setTickText(tick, IString(tick));
-  }
-  return indicator;
-}
-
-IStaticText* makeText(unsigned long id, IMultiCellCanvas* grid, const char* label, int count) {
-  auto* text = new IStaticText(id, grid, grid, IRectangle(), IStaticText::currentDefaultStyle());
-  text->setAutoDeleteObject();
-  text->setAlignment(IStaticText::centerCenter);
-  text->setText(IString(label) + IString(count));
-  return text;
-}
 
 // A count outside the scale stands at its nearer end.
 unsigned long tickFor(int count) {
@@ -52,12 +33,12 @@ ResultsWindow::ResultsWindow(IFrameWindow* owner, int correct, int answered)
   setClient(cellCanvas);
   handleEventsFor(this);
 
-  correctIndicator = makeIndicator(WindowId::resultsCorrectIndicator, cellCanvas);
-  correctText =
-      makeText(WindowId::resultsCorrectText, cellCanvas, "Number of Correct Answers: ", correct);
-  answeredIndicator = makeIndicator(WindowId::resultsAnsweredIndicator, cellCanvas);
-  answeredText = makeText(WindowId::resultsAnsweredText, cellCanvas,
-                          "Number of Answered Questions: ", answered);
+  correctIndicator = labelledScale(WindowId::resultsCorrectIndicator, cellCanvas, tickCount, 1);
+  correctText = centredText(WindowId::resultsCorrectText, cellCanvas,
+                            IString("Number of Correct Answers: ") + IString(correct));
+  answeredIndicator = labelledScale(WindowId::resultsAnsweredIndicator, cellCanvas, tickCount, 1);
+  answeredText = centredText(WindowId::resultsAnsweredText, cellCanvas,
+                             IString("Number of Answered Questions: ") + IString(answered));
 
   cellCanvas->addToCell(correctText, 2, 2, 1, 1);
   cellCanvas->addToCell(correctIndicator, 2, 3, 1, 1);
@@ -72,11 +53,7 @@ ResultsWindow::ResultsWindow(IFrameWindow* owner, int correct, int answered)
     cellCanvas->setRowSize(row + 1, rows[row].first, rows[row].second);
   }
 
-  quitButton = new IPushButton(ButtonId::resultsQuit, this, this, IRectangle(),
-                               IPushButton::currentDefaultStyle());
-  quitButton->setAutoDeleteObject();
-  quitButton->setText(IResourceId(StringId::quit));
-  addExtension(quitButton, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
+  quitButton = addQuitButton(this, ButtonId::resultsQuit);
 
   sizeTo(ISize(400, 300));
   correctIndicator->moveArmToTick(tickFor(correct));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GridPanes.h"
 #include "IFont.h"
 #include "IMultiCellCanvas.h"
 #include "IProfile.h"
@@ -21,6 +22,9 @@ constexpr long frameWidth = 440;
 constexpr long frameHeight = 340;
 constexpr long textColumnWidth = 360;
 constexpr unsigned long questionsPerTest = 15;
+// The percentage scales: 11 ticks labelled "0" to "100" in steps of 10.
+constexpr unsigned long percentTicks = 11;
+constexpr unsigned long percentStep = 10;
 // Room beside a text inside its cell.
 constexpr unsigned long textMargin = 8;
 
@@ -55,25 +59,6 @@ std::vector<std::string> linesOf(const IFont& font, const std::string& text,
   }
   lines.push_back(line);
   return lines;
-}
-
-IStaticText* centredText(unsigned long id, IWindow* grid, const IString& text) {
-  auto* line = new IStaticText(id, grid, grid, IRectangle(), IStaticText::currentDefaultStyle());
-  line->setAutoDeleteObject();
-  line->setAlignment(IStaticText::centerCenter);
-  line->setText(text);
-  return line;
-}
-
-IProgressIndicator* percentScale(unsigned long id, IWindow* grid) {
-  auto* scale = new IProgressIndicator(id, grid, grid, IRectangle(), 11, 0,
-                                       IProgressIndicator::currentDefaultStyle());
-  scale->setAutoDeleteObject();
-  scale->setShaftBreadth(25);
-  for (unsigned long tick = 0; tick <= 10; ++tick) {
-    scale->setTickText(tick, IString(10 * tick));
-  }
-  return scale;
 }
 
 }  // namespace
@@ -130,11 +115,11 @@ ScoresWindow::ScoresWindow(MainWindow* main)
   answeredPercentText = centredText(WindowId::scoresAnsweredPercent, cellCanvas,
                                     IString("Percentage Correct of Answered Questions: ") +
                                         IString(percentages.percentAnswered) + "%");
-  answeredIndicator = percentScale(WindowId::scoresAnsweredIndicator, cellCanvas);
+  answeredIndicator = labelledScale(WindowId::scoresAnsweredIndicator, cellCanvas, percentTicks, percentStep);
   attemptedPercentText = centredText(WindowId::scoresAttemptedPercent, cellCanvas,
                                      IString("Percentage Correct of Attempted Questions: ") +
                                          IString(percentages.percentAttempted) + "%");
-  attemptedIndicator = percentScale(WindowId::scoresAttemptedIndicator, cellCanvas);
+  attemptedIndicator = labelledScale(WindowId::scoresAttemptedIndicator, cellCanvas, percentTicks, percentStep);
   testsText = centredText(WindowId::scoresTestsText, cellCanvas,
                           IString("Number of Tests Taken: ") + IString(tests));
 
@@ -155,11 +140,7 @@ ScoresWindow::ScoresWindow(MainWindow* main)
     cellCanvas->setRowSize(row, rows[row - 1].pixels, rows[row - 1].grows);
   }
 
-  quitButton = new IPushButton(ButtonId::scoresQuit, this, this, IRectangle(),
-                               IPushButton::currentDefaultStyle());
-  quitButton->setAutoDeleteObject();
-  quitButton->setText(IResourceId(StringId::quit));
-  addExtension(quitButton, IFrameWindow::belowClient, 30, IFrameWindow::thinLine);
+  quitButton = addQuitButton(this, ButtonId::scoresQuit);
 
   // A user name too long for the text column widens the window, up to the
   // desktop's width; what is still too long goes on further lines, so that
