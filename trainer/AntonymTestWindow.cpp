@@ -264,14 +264,7 @@ void AntonymTestWindow::gradeTest(int* correct, int* answered) {
           gradeQuestion(testAnswerKey[q], choiceOf(q), questionTexts[q]->text(), recordingAllowed);
       if (grade.correct) ++*correct;
       if (grade.answered) ++*answered;
-      if (grade.missedWord) {
-        const IString& word = *grade.missedWord;
-        long count = 1;
-        if (missedWords.containsApplication(user) && missedWords.containsKeyName(word, user)) {
-          count = missedWords.integerWithKey(word, user) + 1;
-        }
-        missedWords.addOrReplaceElementWithKey(word, count, user);
-      }
+      if (grade.missedWord) UserRecords::addMiss(missedWords, *grade.missedWord, user);
       notebook->setStatusText(page.current(), grade.statusText);
       page.setToNext();
     }

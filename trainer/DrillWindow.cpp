@@ -313,11 +313,7 @@ void DrillWindow::markIncorrect() {
   const IString& user = mainWindow->userName;
   {
     IProfile missed(UserRecords::missedWordsFile);
-    long misses = 1;
-    if (missed.containsApplication(user) && missed.containsKeyName(word.get(), user)) {
-      misses = missed.integerWithKey(word.get(), user) + 1;
-    }
-    missed.addOrReplaceElementWithKey(word.get(), misses, user);
+    UserRecords::addMiss(missed, word.get(), user);
   }
   correctStreak = 0;
   {

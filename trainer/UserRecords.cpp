@@ -25,6 +25,14 @@ long readInteger(const IProfile& profile, const char* key, const char* applicati
   return profile.containsKeyName(key, application) ? profile.integerWithKey(key, application) : defaultValue;
 }
 
+void addMiss(IProfile& missedWords, const char* word, const char* user) {
+  long count = 1;
+  if (missedWords.containsApplication(user) && missedWords.containsKeyName(word, user)) {
+    count = missedWords.integerWithKey(word, user) + 1;
+  }
+  missedWords.addOrReplaceElementWithKey(word, count, user);
+}
+
 namespace {
 
 bool isScoreKey(std::string_view key) {

@@ -35,6 +35,10 @@ inline constexpr long firstRangeId = RangeId::first;
 // application nullptr stands for the profile's default application name.
 long readInteger(const IProfile& profile, const char* key, const char* application, long defaultValue);
 
+// Counts one more miss of the word in the user's application of the open
+// missed-words file: 1 for a word not yet there.
+void addMiss(IProfile& missedWords, const char* word, const char* user);
+
 // Checks, in one pass over each of the three files that exist, every value
 // that the program reads as an integer: the six score keys, the level keys
 // "4896" to "4948" and every missed word's count. Other keys, such as a note
